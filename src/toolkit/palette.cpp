@@ -1,0 +1,21 @@
+// The classic 16-colour palette that the game's colours are chosen from.
+#include "toolkit/palette.h"
+
+#include <array>
+
+namespace toolkit {
+
+QColor paletteColour(int index)
+{
+    static constexpr std::array<QRgb, 16> kColours = {
+        qRgb(0, 0, 0),       qRgb(0, 0, 128),   qRgb(0, 128, 0),   qRgb(0, 128, 128),
+        qRgb(128, 0, 0),     qRgb(128, 0, 128), qRgb(128, 128, 0), qRgb(192, 192, 192),
+        qRgb(128, 128, 128), qRgb(0, 0, 255),   qRgb(0, 255, 0),   qRgb(0, 255, 255),
+        qRgb(255, 0, 0),     qRgb(255, 0, 255), qRgb(255, 255, 0), qRgb(255, 255, 255),
+    };
+    if (index < 0 || index >= int(kColours.size()))
+        return QColor(Qt::black);
+    return QColor(kColours[std::size_t(index)]);
+}
+
+} // namespace toolkit

@@ -1,0 +1,177 @@
+// The window: its controls, where they stand, and start-up.
+#include "window/Form1.h"
+
+#include "toolkit/cellevents.h"
+#include "toolkit/commandbutton.h"
+#include "toolkit/fonts.h"
+#include "toolkit/geometry.h"
+#include "toolkit/palette.h"
+#include "toolkit/text.h"
+#include "window/layout.h"
+#include "window/texts.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+constexpr qreal kFrameFontSize = 9.75;
+constexpr qreal kCellFontSize = 14;
+constexpr qreal kRulesFontSize = 12;
+const QColor kFrameColour(255, 255, 128);
+const QColor kBoxColour(192, 192, 255);
+const QColor kButtonColour(0, 255, 255);
+const QColor kRulesColour(192, 255, 192);
+
+QRect twipsRect(const layout::Box &box)
+{
+    return toolkit::twipsRect(box.left, box.top, box.width, box.height);
+}
+
+void fill(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+} // namespace
+
+Form1::Form1(QWidget *parent)
+    : QWidget(parent)
+{
+    createControls();
+    connectCells();
+    Form_Initialize();
+    Form_Load();
+    Text1[0]->setFocus();
+}
+
+void Form1::createControls()
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(texts::windowCaption());
+    resize(toolkit::pixels(layout::kClientWidth), toolkit::pixels(layout::kClientHeight));
+    createBoard();
+    createButtons();
+
+    lblRegole = new QLabel(this);
+    lblRegole->setObjectName(QStringLiteral("lblRegole"));
+    lblRegole->setGeometry(twipsRect(layout::kRules));
+    lblRegole->setFrameStyle(QFrame::Box | QFrame::Plain);
+    lblRegole->setFont(toolkit::font(kRulesFontSize, false));
+    lblRegole->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblRegole->setTextFormat(Qt::PlainText);
+    lblRegole->setWordWrap(true);
+    fill(lblRegole, kRulesColour);
+    lblRegole->hide();
+}
+
+void Form1::createBoard()
+{
+    Frame1 = new QGroupBox(texts::frameCaption(), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(twipsRect(layout::kFrame));
+    Frame1->setFont(toolkit::font(kFrameFontSize, true));
+    fill(Frame1, kFrameColour);
+
+    // The box backgrounds first, so that every cell stands above them.
+    for (int b = 0; b < board::kSide; ++b) {
+        auto *shape = new QFrame(Frame1);
+        shape->setObjectName(QStringLiteral("Shape1_%1").arg(b));
+        shape->setGeometry(toolkit::twipsRect(layout::kShapeLeft[std::size_t(b % board::kBoxSide)],
+                                              layout::kShapeTop[std::size_t(b / board::kBoxSide)],
+                                              layout::kShapeWidth, layout::kShapeHeight));
+        shape->setFrameStyle(QFrame::Box | QFrame::Plain);
+        fill(shape, kBoxColour);
+        Shape1[std::size_t(b)] = shape;
+    }
+    for (int i = 0; i < board::kCells; ++i) {
+        auto *cell = new QLineEdit(Frame1);
+        cell->setObjectName(QStringLiteral("Text1_%1").arg(i));
+        cell->setGeometry(toolkit::twipsRect(layout::kCellLeft[std::size_t(board::columnOf(i))],
+                                             layout::kCellTop[std::size_t(board::rowOf(i))],
+                                             layout::kCellWidth, layout::kCellHeight));
+        cell->setAlignment(i == 0 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+        Text1[std::size_t(i)] = cell;
+    }
+}
+
+void Form1::createButtons()
+{
+    struct Button
+    {
+        QPushButton *Form1::*member;
+        const char *name;
+        const char16_t *caption;
+        int left;
+        int width;
+        qreal pointSize;
+        void (Form1::*handler)();
+    };
+    static constexpr Button kButtons[] = {
+        {&Form1::cmDInfo, "cmDInfo", texts::kInfo, 420, 855, 12, &Form1::cmDInfo_Click},
+        {&Form1::cmdVerifica, "cmdVerifica", texts::kVerifica, 1320, 1095, 12,
+         &Form1::cmdVerifica_Click},
+        {&Form1::cmdProva, "cmdProva", texts::kRisolvi, 2460, 1095, 9.75, &Form1::cmdProva_Click},
+        {&Form1::cmdInizio, "cmdInizio", texts::kTornaSituazioneIniziale, 3600, 1935, 9.75,
+         &Form1::cmdInizio_Click},
+        {&Form1::cmdRegole, "cmdRegole", texts::kRegole, 5580, 1095, 9.75, &Form1::cmdRegole_Click},
+        {&Form1::cmdAiuto, "cmdAiuto", texts::kAiutami, 6720, 915, 9.75, &Form1::cmdAiuto_Click},
+    };
+    for (const Button &spec : kButtons) {
+        auto *button
+            = new toolkit::CommandButton(QString::fromUtf16(spec.caption), kButtonColour, this);
+        button->setObjectName(QString::fromLatin1(spec.name));
+        button->setGeometry(
+            toolkit::twipsRect(spec.left, layout::kButtonTop, spec.width, layout::kButtonHeight));
+        button->setFont(toolkit::font(spec.pointSize, true));
+        connect(button, &QPushButton::clicked, this, spec.handler);
+        this->*spec.member = button;
+    }
+}
+
+void Form1::connectCells()
+{
+    m_cellEvents = new toolkit::CellEvents(this);
+    for (int i = 0; i < board::kCells; ++i)
+        m_cellEvents->addCell(Text1[std::size_t(i)], i);
+    connect(m_cellEvents, &toolkit::CellEvents::keyPress, this, &Form1::Text1_KeyPress);
+    connect(m_cellEvents, &toolkit::CellEvents::click, this, &Form1::Text1_Click);
+    connect(m_cellEvents, &toolkit::CellEvents::change, this, &Form1::Text1_Change);
+    connect(m_cellEvents, &toolkit::CellEvents::gotFocus, this, &Form1::Text1_GotFocus);
+}
+
+void Form1::Form_Initialize()
+{
+    Regole = toolkit::joinLines(texts::rulesLines());
+    lblRegole->setText(toolkit::displayText(Regole));
+}
+
+void Form1::Form_Load()
+{
+    cmdAiuto->setVisible(true);
+    SoluzioneUsata = 0;
+    const QFont cellFont = toolkit::font(kCellFontSize, true);
+    for (QLineEdit *cell : Text1) {
+        cell->setMaxLength(1);
+        cell->setFont(cellFont);
+    }
+    Iniziale = board::kGivens;
+    Soluzione = board::kSolution;
+    for (int i = 0; i < board::kCells; ++i) {
+        QLineEdit *cell = Text1[std::size_t(i)];
+        const int given = Iniziale[std::size_t(i)];
+        cell->setText(given < 1 ? QString() : toolkit::cellText(given));
+        if (given > 0) {
+            QPalette palette = cell->palette();
+            palette.setColor(QPalette::Text, toolkit::paletteColour(toolkit::kLightMagenta));
+            cell->setPalette(palette);
+        }
+    }
+    Griglia = {};
+    Caricato = 1;
+}

@@ -1,0 +1,72 @@
+// The game's one window: the board, the command buttons, the rules panel, and the game's state.
+#pragma once
+
+#include "board/puzzle.h"
+
+#include <QString>
+#include <QWidget>
+#include <QtGlobal>
+
+#include <array>
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace toolkit {
+class CellEvents;
+}
+
+class Form1 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Form1(QWidget *parent = nullptr);
+
+    // The game's state, as the commands and the checks pass it to each other.
+    board::Table Iniziale {}; // the givens; 0 for a cell the player fills
+    board::Table Soluzione {}; // the solution
+    board::Table Griglia {}; // the cells as numbers, as last read for a verification
+    qint16 Errore = 0; // 1 once a check of the running verification has found a fault
+    qint16 Caricato = 0; // 1 once start-up is over: from then on given cells are protected
+    quint8 SoluzioneUsata = 0; // 1 once the solution has been revealed
+    quint8 TentativiAiuto = 0; // random tries of the hint command in this run
+    qint16 Aiuti = 0; // the hint command's step counter, left behind for the verdict
+    QString Regole; // the rules text
+
+private:
+    void createControls();
+    void createBoard();
+    void createButtons();
+    void connectCells();
+
+    void Form_Initialize();
+    void Form_Load();
+
+    void Text1_KeyPress(int index, int &KeyAscii);
+    void Text1_Click(int index);
+    void Text1_Change(int index);
+    void Text1_GotFocus(int index);
+
+    void cmDInfo_Click();
+    void cmdVerifica_Click();
+    void cmdProva_Click();
+    void cmdInizio_Click();
+    void cmdRegole_Click();
+    void cmdAiuto_Click();
+
+    QGroupBox *Frame1 = nullptr;
+    std::array<QFrame *, board::kSide> Shape1 {};
+    std::array<QLineEdit *, board::kCells> Text1 {};
+    QPushButton *cmDInfo = nullptr;
+    QPushButton *cmdVerifica = nullptr;
+    QPushButton *cmdProva = nullptr;
+    QPushButton *cmdInizio = nullptr;
+    QPushButton *cmdRegole = nullptr;
+    QPushButton *cmdAiuto = nullptr;
+    QLabel *lblRegole = nullptr;
+    toolkit::CellEvents *m_cellEvents = nullptr;
+};
