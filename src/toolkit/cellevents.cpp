@@ -107,7 +107,10 @@ void CellEvents::deliverWhenFocused(QLineEdit *cell, void (CellEvents::*signal)(
     QMetaObject::invokeMethod(
         this,
         [this, target, index, signal] {
-            if (target && QApplication::focusWidget() == target)
+            // A box opened by an earlier event of the same gesture takes the rest of it: the
+            // player has not reached the cell through the box.
+            if (target && QApplication::focusWidget() == target
+                && !QApplication::activeModalWidget())
                 emit(this->*signal)(index);
         },
         Qt::QueuedConnection);

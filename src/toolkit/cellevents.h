@@ -21,7 +21,8 @@ namespace toolkit {
 //   coming back after a message box or a menu closes, or the window being re-activated, is not a
 //   new focus.
 // click and gotFocus may open a message box, so they run from the event loop once Qt has finished
-// delivering the mouse or focus event, and only while the cell still holds the focus.
+// delivering the mouse or focus event, and only while the cell still holds the focus and no modal
+// box is open: a click whose arrival in a cell was answered by a box is spent.
 class CellEvents : public QObject
 {
     Q_OBJECT

@@ -3,8 +3,10 @@
 
 #include "toolkit/cellevents.h"
 #include "toolkit/commandbutton.h"
+#include "toolkit/digitvalidator.h"
 #include "toolkit/fonts.h"
 #include "toolkit/geometry.h"
+#include "toolkit/messagebox.h"
 #include "toolkit/palette.h"
 #include "toolkit/text.h"
 #include "window/layout.h"
@@ -89,8 +91,10 @@ void Form1::createBoard()
         fill(shape, kBoxColour);
         Shape1[std::size_t(b)] = shape;
     }
+    const auto *digits = new toolkit::DigitValidator(this);
     for (int i = 0; i < board::kCells; ++i) {
         auto *cell = new QLineEdit(Frame1);
+        cell->setValidator(digits);
         cell->setObjectName(QStringLiteral("Text1_%1").arg(i));
         cell->setGeometry(toolkit::twipsRect(layout::kCellLeft[std::size_t(board::columnOf(i))],
                                              layout::kCellTop[std::size_t(board::rowOf(i))],
@@ -163,15 +167,37 @@ void Form1::Form_Load()
     Iniziale = board::kGivens;
     Soluzione = board::kSolution;
     for (int i = 0; i < board::kCells; ++i) {
-        QLineEdit *cell = Text1[std::size_t(i)];
         const int given = Iniziale[std::size_t(i)];
-        cell->setText(given < 1 ? QString() : toolkit::cellText(given));
-        if (given > 0) {
-            QPalette palette = cell->palette();
-            palette.setColor(QPalette::Text, toolkit::paletteColour(toolkit::kLightMagenta));
-            cell->setPalette(palette);
-        }
+        Text1[std::size_t(i)]->setText(given < 1 ? QString() : toolkit::cellText(given));
+        if (given > 0)
+            colourGiven(i);
     }
     Griglia = {};
     Caricato = 1;
+}
+
+checks::CellTexts Form1::cellTexts() const
+{
+    checks::CellTexts texts;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        texts[i] = Text1[i]->text();
+    return texts;
+}
+
+void Form1::writeGiven(int index)
+{
+    Text1[std::size_t(index)]->setText(toolkit::cellText(Iniziale[std::size_t(index)]));
+}
+
+void Form1::colourGiven(int index)
+{
+    QLineEdit *cell = Text1[std::size_t(index)];
+    QPalette palette = cell->palette();
+    palette.setColor(QPalette::Text, toolkit::paletteColour(toolkit::kLightMagenta));
+    cell->setPalette(palette);
+}
+
+void Form1::showMessage(const toolkit::Message &message)
+{
+    toolkit::showMessage(this, message);
 }

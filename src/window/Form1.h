@@ -2,6 +2,7 @@
 #pragma once
 
 #include "board/puzzle.h"
+#include "checks/grid.h"
 
 #include <QString>
 #include <QWidget>
@@ -17,7 +18,8 @@ class QPushButton;
 
 namespace toolkit {
 class CellEvents;
-}
+struct Message;
+} // namespace toolkit
 
 class Form1 : public QWidget
 {
@@ -43,6 +45,11 @@ private:
     void createButtons();
     void connectCells();
 
+    checks::CellTexts cellTexts() const;
+    void writeGiven(int index);
+    void colourGiven(int index);
+    void showMessage(const toolkit::Message &message);
+
     void Form_Initialize();
     void Form_Load();
 
@@ -50,6 +57,14 @@ private:
     void Text1_Click(int index);
     void Text1_Change(int index);
     void Text1_GotFocus(int index);
+
+    void LeggiGriglia();
+    void VerifVuote();
+    void VerifOrizz();
+    void VerifVert();
+    void VerifQuadrati();
+    void Vittoria();
+    void VictoAiuto();
 
     void cmDInfo_Click();
     void cmdVerifica_Click();

@@ -1,10 +1,43 @@
 // The board cells: the key filter and the protection of the given cells.
 #include "window/Form1.h"
 
-void Form1::Text1_KeyPress(int, int &) { }
+#include "toolkit/keyascii.h"
+#include "window/texts.h"
 
-void Form1::Text1_Click(int) { }
+#include <QLineEdit>
 
-void Form1::Text1_Change(int) { }
+// Only the digits 1 to 9 and backspace reach a cell.
+void Form1::Text1_KeyPress(int, int &KeyAscii)
+{
+    if ((KeyAscii < '1' || KeyAscii > '9') && KeyAscii != toolkit::kBackspace)
+        KeyAscii = 0;
+}
 
-void Form1::Text1_GotFocus(int) { }
+void Form1::Text1_Click(int index)
+{
+    if (Iniziale[std::size_t(index)] > 0) {
+        showMessage(texts::protectionMessage());
+        writeGiven(index);
+    }
+}
+
+// Writing the digit back is itself a change, so the player is told twice; the second write leaves
+// the text as it is and ends the round.
+void Form1::Text1_Change(int index)
+{
+    if (Caricato != 1)
+        return;
+    if (Iniziale[std::size_t(index)] > 0) {
+        showMessage(texts::protectionMessage());
+        writeGiven(index);
+    }
+}
+
+void Form1::Text1_GotFocus(int index)
+{
+    if (!(Iniziale[std::size_t(index)] > 0))
+        return;
+    showMessage(texts::wrongCellMessage());
+    if (const std::optional<int> empty = checks::firstEmptyCell(cellTexts()))
+        Text1[std::size_t(*empty)]->setFocus();
+}

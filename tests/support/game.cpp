@@ -1,6 +1,7 @@
 // A game window for a test: built, shown, active, and its controls found by name.
 #include "support/game.h"
 
+#include "board/puzzle.h"
 #include "support/boxes.h"
 
 #include <QApplication>
@@ -24,4 +25,29 @@ QLineEdit *cell(const QWidget &form, int index)
 QPushButton *button(const QWidget &form, const char *name)
 {
     return form.findChild<QPushButton *>(QString::fromLatin1(name));
+}
+
+QString cellTextOf(const QWidget &form, int index)
+{
+    return cell(form, index)->text();
+}
+
+void writeSolution(const QWidget &form, const QList<int> &except)
+{
+    for (int i = 0; i < board::kCells; ++i) {
+        if (!board::isGiven(board::kGivens, i) && !except.contains(i))
+            cell(form, i)->setText(QString::number(board::kSolution[std::size_t(i)]));
+    }
+}
+
+void writeCells(const QWidget &form, const QList<std::pair<int, QString>> &cells)
+{
+    for (const auto &[index, text] : cells)
+        cell(form, index)->setText(text);
+}
+
+void focusCell(const QWidget &form, int index)
+{
+    cell(form, index)->setFocus();
+    settle();
 }

@@ -12,4 +12,15 @@
 std::unique_ptr<Form1> showGame();
 
 QLineEdit *cell(const QWidget &form, int index);
+QString cellTextOf(const QWidget &form, int index);
 QPushButton *button(const QWidget &form, const char *name);
+
+// Writes the solution into every cell the player fills, as a program write; the cells listed in
+// `except` are left as they are.
+void writeSolution(const QWidget &form, const QList<int> &except = {});
+
+// Program writes into single cells: cell index, text.
+void writeCells(const QWidget &form, const QList<std::pair<int, QString>> &cells);
+
+// Gives a cell the focus and lets the focus handling finish.
+void focusCell(const QWidget &form, int index);
