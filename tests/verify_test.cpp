@@ -20,8 +20,7 @@ using Cells = QList<std::pair<int, QString>>;
 
 void verify(const QWidget &form)
 {
-    QTest::mouseClick(button(form, "cmdVerifica"), Qt::LeftButton);
-    settle();
+    press(form, "cmdVerifica");
 }
 
 } // namespace

@@ -5,6 +5,7 @@ namespace toolkit {
 
 double RandomSource::next()
 {
+    ++m_draws;
     // 32 random bits over 2^32: exactly uniform on a grid in [0, 1), never 1.
     return double(m_engine()) / 4294967296.0;
 }

@@ -184,7 +184,7 @@ checks::CellTexts Form1::cellTexts() const
     return texts;
 }
 
-void Form1::writeGiven(int index)
+void Form1::writeIniziale(int index)
 {
     Text1[std::size_t(index)]->setText(toolkit::cellText(Iniziale[std::size_t(index)]));
 }

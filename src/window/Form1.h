@@ -46,7 +46,7 @@ private:
     void connectCells();
 
     checks::CellTexts cellTexts() const;
-    void writeGiven(int index);
+    void writeIniziale(int index);
     void colourGiven(int index);
     void showMessage(const toolkit::Message &message);
 

@@ -17,7 +17,7 @@ void Form1::Text1_Click(int index)
 {
     if (Iniziale[std::size_t(index)] > 0) {
         showMessage(texts::protectionMessage());
-        writeGiven(index);
+        writeIniziale(index);
     }
 }
 
@@ -29,7 +29,7 @@ void Form1::Text1_Change(int index)
         return;
     if (Iniziale[std::size_t(index)] > 0) {
         showMessage(texts::protectionMessage());
-        writeGiven(index);
+        writeIniziale(index);
     }
 }
 

@@ -51,3 +51,20 @@ void focusCell(const QWidget &form, int index)
     cell(form, index)->setFocus();
     settle();
 }
+
+void typeSolution(const QWidget &form)
+{
+    for (int i = 0; i < board::kCells; ++i) {
+        if (!cellTextOf(form, i).isEmpty())
+            continue;
+        QTest::mouseClick(cell(form, i), Qt::LeftButton);
+        settle();
+        QTest::keyClick(cell(form, i), char('0' + board::kSolution[std::size_t(i)]));
+    }
+}
+
+void press(const QWidget &form, const char *name)
+{
+    QTest::mouseClick(button(form, name), Qt::LeftButton);
+    settle();
+}

@@ -24,3 +24,10 @@ void writeCells(const QWidget &form, const QList<std::pair<int, QString>> &cells
 
 // Gives a cell the focus and lets the focus handling finish.
 void focusCell(const QWidget &form, int index);
+
+// Types the solution into every empty cell as a player does: a click into the cell, then its
+// digit.
+void typeSolution(const QWidget &form);
+
+// Presses a button with the mouse and lets every box it opens be seen and closed.
+void press(const QWidget &form, const char *name);
