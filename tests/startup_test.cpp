@@ -204,8 +204,13 @@ void StartupTest::colours()
         return widget->autoFillBackground() ? widget->palette().color(QPalette::Window) : QColor();
     };
     QCOMPARE(background("Frame1"), QColor(255, 255, 128));
-    for (int b = 0; b < 9; ++b)
-        QCOMPARE(background(qPrintable(QStringLiteral("Shape1_%1").arg(b))), QColor(192, 192, 255));
+    for (int b = 0; b < 9; ++b) {
+        // Drawn, not a palette: the rectangle paints its fill inside a thin dark border.
+        const QImage shape
+            = form.findChild<QWidget *>(QStringLiteral("Shape1_%1").arg(b))->grab().toImage();
+        QCOMPARE(shape.pixelColor(shape.width() / 2, shape.height() / 2), QColor(192, 192, 255));
+        QCOMPARE(shape.pixelColor(0, 0), QColor(Qt::black));
+    }
     QCOMPARE(background("lblRegole"), QColor(192, 255, 192));
     for (const char *name :
          {"cmDInfo", "cmdVerifica", "cmdProva", "cmdInizio", "cmdRegole", "cmdAiuto"}) {

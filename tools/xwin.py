@@ -11,6 +11,7 @@ window as a player would, and exits with the program's own status.
 """
 
 import argparse
+import os
 import shutil
 import struct
 import subprocess
@@ -18,10 +19,50 @@ import sys
 import time
 import zlib
 
-from Xlib import X, Xatom, display as xdisplay, error as xerror, protocol
+from Xlib import X, XK, Xatom, display as xdisplay, error as xerror, protocol
+from Xlib.ext import xtest
 
 GAME_TITLE_PREFIX = "Sudoku ="
 FRAME_COLOUR = (255, 255, 128)
+
+
+class Unavailable(Exception):
+    """The private display could not be started on this machine."""
+
+
+class PrivateDisplay:
+    """A private Xvfb for the life of a with-block; $DISPLAY names it meanwhile."""
+
+    def __init__(self, size="1280x800"):
+        self.size = size
+        self.server = None
+        self.saved = None
+
+    def __enter__(self):
+        if not shutil.which("Xvfb"):
+            raise Unavailable("Xvfb is not installed")
+        read, write = os.pipe()
+        self.server = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{self.size}x24", "-nolisten",
+             "tcp", "-noreset"], pass_fds=(write,), stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL)
+        os.close(write)
+        with os.fdopen(read) as answer:
+            number = answer.readline().strip()
+        if not number:
+            self.server.kill()
+            raise Unavailable("Xvfb did not start")
+        self.saved = os.environ.get("DISPLAY")
+        os.environ["DISPLAY"] = ":" + number
+        return self
+
+    def __exit__(self, *exception):
+        self.server.terminate()
+        self.server.wait(timeout=10)
+        if self.saved is None:
+            os.environ.pop("DISPLAY", None)
+        else:
+            os.environ["DISPLAY"] = self.saved
 
 
 class Screen:
@@ -107,6 +148,32 @@ class Screen:
             window=window, client_type=protocols, data=(32, [delete, X.CurrentTime, 0, 0, 0]))
         window.send_event(event)
         self.display.flush()
+
+    def states(self, window):
+        """The window manager's state atoms of the window, by name."""
+        value = window.get_full_property(self.atom("_NET_WM_STATE"), Xatom.ATOM)
+        return {self.display.get_atom_name(atom) for atom in (value.value if value else [])}
+
+    def has_property(self, window, name):
+        return window.get_full_property(self.atom(name), X.AnyPropertyType) is not None
+
+    def size(self):
+        geometry = self.root.get_geometry()
+        return geometry.width, geometry.height
+
+    def key(self, name):
+        """Presses and releases one key, as the keyboard does: 'Tab', '7', 'Return'."""
+        code = self.display.keysym_to_keycode(XK.string_to_keysym(name))
+        xtest.fake_input(self.display, X.KeyPress, code)
+        xtest.fake_input(self.display, X.KeyRelease, code)
+        self.display.sync()
+
+    def click(self, x, y):
+        """A left click at a point of the screen."""
+        xtest.fake_input(self.display, X.MotionNotify, x=x, y=y)
+        xtest.fake_input(self.display, X.ButtonPress, 1)
+        xtest.fake_input(self.display, X.ButtonRelease, 1)
+        self.display.sync()
 
     def has_window_manager(self):
         check = self.root.get_full_property(self.atom("_NET_SUPPORTING_WM_CHECK"), Xatom.WINDOW)

@@ -1,12 +1,16 @@
 # Shared by scripts/run and scripts/test: the Debian packages the project needs, and the build.
 
-# To build the game and run it on a desktop.
-BUILD_PACKAGES=(g++ make cmake qt6-base-dev qt6-qpa-plugins fonts-liberation2)
+# To build the game and run it on a desktop (the SVG library draws the window's icon).
+BUILD_PACKAGES=(g++ make cmake qt6-base-dev qt6-qpa-plugins libqt6svg6 fonts-liberation2)
 # To show it where there is no display: a virtual X server, a window manager, and the helper that
 # watches and photographs windows.
 DISPLAY_PACKAGES=(xvfb xauth openbox python3 python3-xlib)
-# To check the sources.
-TEST_PACKAGES=(clang-format)
+# To check the sources, validate the desktop files, build the Debian package, and read the game
+# the way a screen reader does.
+TEST_PACKAGES=(clang-format desktop-file-utils appstream dpkg-dev
+    dbus-daemon at-spi2-core python3-pyatspi)
+# To build the Debian package alone.
+PACKAGE_PACKAGES=(dpkg-dev)
 
 # Runs a command as root: directly when we are root, else through sudo.
 as_root() {

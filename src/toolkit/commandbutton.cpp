@@ -2,7 +2,8 @@
 // when it is wider than the button.
 #include "toolkit/commandbutton.h"
 
-#include <QStyleFactory>
+#include "toolkit/classicstyle.h"
+
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -11,11 +12,7 @@ namespace toolkit {
 CommandButton::CommandButton(const QString &caption, const QColor &face, QWidget *parent)
     : QPushButton(caption, parent)
 {
-    // The classic style fills the face with the palette's button colour; Fusion would shade it.
-    if (QStyle *classic = QStyleFactory::create(QStringLiteral("Windows"))) {
-        classic->setParent(this);
-        setStyle(classic);
-    }
+    useClassicStyle(this);
     QPalette colours = palette();
     colours.setColor(QPalette::Button, face);
     setPalette(colours);

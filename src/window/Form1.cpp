@@ -1,13 +1,16 @@
 // The window: its controls, where they stand, and start-up.
 #include "window/Form1.h"
 
+#include "toolkit/accessibility.h"
 #include "toolkit/cellevents.h"
+#include "toolkit/classicstyle.h"
 #include "toolkit/commandbutton.h"
 #include "toolkit/digitvalidator.h"
 #include "toolkit/fonts.h"
 #include "toolkit/geometry.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/palette.h"
+#include "toolkit/rectangle.h"
 #include "toolkit/text.h"
 #include "window/layout.h"
 #include "window/texts.h"
@@ -45,6 +48,7 @@ void fill(QWidget *widget, const QColor &colour)
 Form1::Form1(QWidget *parent)
     : QWidget(parent)
 {
+    toolkit::presentWindowsAsWindows();
     createControls();
     connectCells();
     Form_Initialize();
@@ -79,16 +83,16 @@ void Form1::createBoard()
     Frame1->setGeometry(twipsRect(layout::kFrame));
     Frame1->setFont(toolkit::font(kFrameFontSize, true));
     fill(Frame1, kFrameColour);
+    toolkit::useClassicStyle(Frame1);
 
     // The box backgrounds first, so that every cell stands above them.
     for (int b = 0; b < board::kSide; ++b) {
-        auto *shape = new QFrame(Frame1);
+        auto *shape = new toolkit::FilledRectangle(kBoxColour, Frame1);
         shape->setObjectName(QStringLiteral("Shape1_%1").arg(b));
+        shape->setAccessibleName(texts::boxAccessibleName(b));
         shape->setGeometry(toolkit::twipsRect(layout::kShapeLeft[std::size_t(b % board::kBoxSide)],
                                               layout::kShapeTop[std::size_t(b / board::kBoxSide)],
                                               layout::kShapeWidth, layout::kShapeHeight));
-        shape->setFrameStyle(QFrame::Box | QFrame::Plain);
-        fill(shape, kBoxColour);
         Shape1[std::size_t(b)] = shape;
     }
     const auto *digits = new toolkit::DigitValidator(this);
@@ -100,6 +104,10 @@ void Form1::createBoard()
                                              layout::kCellTop[std::size_t(board::rowOf(i))],
                                              layout::kCellWidth, layout::kCellHeight));
         cell->setAlignment(i == 0 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+        // Left alone, every cell would be named after the frame's long caption.
+        cell->setAccessibleName(texts::cellAccessibleName(i));
+        cell->setAccessibleDescription(
+            texts::cellAccessibleDescription(board::isGiven(board::kGivens, i)));
         Text1[std::size_t(i)] = cell;
     }
 }

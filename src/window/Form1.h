@@ -10,7 +10,6 @@
 
 #include <array>
 
-class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -18,6 +17,7 @@ class QPushButton;
 
 namespace toolkit {
 class CellEvents;
+class FilledRectangle;
 struct Message;
 } // namespace toolkit
 
@@ -74,7 +74,7 @@ private:
     void cmdAiuto_Click();
 
     QGroupBox *Frame1 = nullptr;
-    std::array<QFrame *, board::kSide> Shape1 {};
+    std::array<toolkit::FilledRectangle *, board::kSide> Shape1 {};
     std::array<QLineEdit *, board::kCells> Text1 {};
     QPushButton *cmDInfo = nullptr;
     QPushButton *cmdVerifica = nullptr;

@@ -1,6 +1,7 @@
 // Every text the window shows of its own, letter for letter and blank for blank.
 #include "window/texts.h"
 
+#include "board/cells.h"
 #include "toolkit/text.h"
 
 namespace texts {
@@ -22,6 +23,24 @@ QString frameCaption()
 {
     return QString(26, u' ') + QStringLiteral("Sudoku N°3  tratto dal N°1 della Rivista ")
            + kMagazine;
+}
+
+QString cellAccessibleName(int index)
+{
+    return QStringLiteral("Casella %1, riga %2, colonna %3")
+        .arg(board::cellNumber(index))
+        .arg(board::rowOf(index) + 1)
+        .arg(board::columnNumber(board::columnOf(index)));
+}
+
+QString cellAccessibleDescription(bool given)
+{
+    return given ? QStringLiteral("numero dato") : QStringLiteral("casella da completare");
+}
+
+QString boxAccessibleName(int box)
+{
+    return QStringLiteral("Quadrato %1").arg(box + 1);
 }
 
 QStringList rulesLines()

@@ -20,6 +20,11 @@ inline constexpr auto kRegole = u"&Regole";
 inline constexpr auto kCancellaRegole = u"Cancella &Regole";
 inline constexpr auto kAiutami = u"&Aiutami";
 
+// What a screen reader says of a cell: its number, row and column, and whether it is a given.
+QString cellAccessibleName(int index);
+QString cellAccessibleDescription(bool given);
+QString boxAccessibleName(int box);
+
 // The rules, one entry per line; the eighth line is empty.
 QStringList rulesLines();
 

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Builds the Debian package and checks what it holds and what it depends on.
+set -euo pipefail
+build=${1:?usage: check_package.sh BUILD_DIR}
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+(cd "$build" && cpack -G DEB -B "$out" >/dev/null)
+deb=$(ls "$out"/sudoku_*.deb)
+echo "built $(basename "$deb")"
+
+status=0
+depends=$(dpkg-deb -f "$deb" Depends)
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins libqt6svg6 fonts-liberation2; do
+    grep -qw "$needed" <<<"$depends" || { echo "Depends lacks $needed: $depends"; status=1; }
+done
+contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
+for path in ./usr/bin/sudoku ./usr/share/applications/org.example.Sudoku.desktop \
+    ./usr/share/icons/hicolor/scalable/apps/org.example.Sudoku.svg \
+    ./usr/share/metainfo/org.example.Sudoku.metainfo.xml; do
+    grep -qx "$path" <<<"$contents" || { echo "the package lacks $path"; status=1; }
+done
+[ "$(dpkg-deb -f "$deb" Architecture)" = "$(dpkg --print-architecture)" ] || status=1
+exit $status
