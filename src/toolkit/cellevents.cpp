@@ -27,7 +27,10 @@ void CellEvents::addCell(QLineEdit *cell, int index)
 
 bool CellEvents::eventFilter(QObject *watched, QEvent *event)
 {
-    auto *cell = static_cast<QLineEdit *>(watched);
+    // A cell being destroyed still receives events, but is no longer a line edit.
+    auto *cell = qobject_cast<QLineEdit *>(watched);
+    if (!cell)
+        return false;
     switch (event->type()) {
     case QEvent::KeyPress:
         return typed(cell, event);

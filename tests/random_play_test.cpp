@@ -1,0 +1,279 @@
+// Random play: a seeded, bounded run of every kind of player action against the real window, with
+// the game's invariants checked after each action.
+//
+// SUDOKU_PLAY_SEED and SUDOKU_PLAY_ACTIONS choose the run; a failure prints both, to replay it.
+#include "support/boxes.h"
+#include "support/game.h"
+
+#include <QClipboard>
+#include <QMimeData>
+#include <QTest>
+
+#include <QDeadlineTimer>
+
+#include <algorithm>
+#include <random>
+
+namespace {
+
+constexpr int kActionsPerGame = 1000; // then a new window, so every stage of a game recurs
+
+struct Key
+{
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char *text; // as the event carries it: real X and Qt Test differ for some keys
+};
+
+const Key kKeys[] = {
+    {Qt::Key_0, {}, "0"},
+    {Qt::Key_1, {}, "1"},
+    {Qt::Key_2, {}, "2"},
+    {Qt::Key_3, {}, "3"},
+    {Qt::Key_4, {}, "4"},
+    {Qt::Key_5, {}, "5"},
+    {Qt::Key_6, {}, "6"},
+    {Qt::Key_7, {}, "7"},
+    {Qt::Key_8, {}, "8"},
+    {Qt::Key_9, {}, "9"},
+    {Qt::Key_9, Qt::KeypadModifier, "9"},
+    {Qt::Key_A, {}, "a"},
+    {Qt::Key_Z, Qt::ShiftModifier, "Z"},
+    {Qt::Key_Space, {}, " "},
+    {Qt::Key_Egrave, {}, "è"},
+    {Qt::Key_Minus, {}, "-"},
+    {Qt::Key_Return, {}, "\r"},
+    {Qt::Key_Enter, Qt::KeypadModifier, "\r"},
+    {Qt::Key_Escape, {}, "\x1b"},
+    {Qt::Key_Backspace, {}, "\b"},
+    {Qt::Key_Backspace, {}, ""},
+    {Qt::Key_Delete, {}, ""},
+    {Qt::Key_Delete, {}, "\x7f"},
+    {Qt::Key_V, Qt::ControlModifier, "v"},
+    {Qt::Key_V, Qt::ControlModifier, "\x16"},
+    {Qt::Key_A, Qt::ControlModifier, "\x01"},
+    {Qt::Key_Z, Qt::ControlModifier, "\x1a"},
+    {Qt::Key_X, Qt::ControlModifier, "\x18"},
+    {Qt::Key_Insert, Qt::ShiftModifier, ""},
+    {Qt::Key_Left, {}, ""},
+    {Qt::Key_Right, {}, ""},
+    {Qt::Key_Home, {}, ""},
+    {Qt::Key_End, Qt::ShiftModifier, ""},
+    {Qt::Key_F2, {}, ""},
+    {Qt::Key_Tab, {}, "\t"},
+    {Qt::Key_Backtab, Qt::ShiftModifier, "\x0b"},
+    {Qt::Key_Backtab, Qt::ShiftModifier, ""},
+};
+
+// The access keys of the buttons' captions; R is shared by two buttons.
+const Key kAccessKeys[] = {
+    {Qt::Key_V, Qt::AltModifier, "v"}, {Qt::Key_T, Qt::AltModifier, "t"},
+    {Qt::Key_A, Qt::AltModifier, "a"}, {Qt::Key_I, Qt::AltModifier, "i"},
+    {Qt::Key_R, Qt::AltModifier, "r"},
+};
+
+const char *const kButtons[]
+    = {"cmDInfo", "cmdVerifica", "cmdProva", "cmdInizio", "cmdRegole", "cmdAiuto"};
+
+class Player
+{
+public:
+    Player(unsigned seed, const Form1 &form)
+        : m_random(seed)
+        , m_form(form)
+    { }
+
+    // Performs one random action and says what it was.
+    QString act()
+    {
+        // Rare, because an access key's click is animated and takes a tenth of a second.
+        if (pick(64) == 0) {
+            const QString done = type(kAccessKeys[pick(int(std::size(kAccessKeys)))]);
+            waitForAnimatedClick();
+            return done;
+        }
+        switch (pick(8)) {
+        case 0:
+        case 1:
+        case 2:
+            return type(kKeys[pick(int(std::size(kKeys)))]);
+        case 3: {
+            const int index = pick(81);
+            QTest::mouseClick(cell(m_form, index), Qt::LeftButton);
+            return QStringLiteral("click cell %1").arg(index);
+        }
+        case 4: {
+            const int index = pick(81);
+            cell(m_form, index)->setFocus();
+            return QStringLiteral("focus cell %1").arg(index);
+        }
+        case 5:
+            return paste();
+        case 6: {
+            const char *name = kButtons[pick(int(std::size(kButtons)))];
+            if (!button(m_form, name)->isVisible())
+                return QStringLiteral("(hidden %1)").arg(QString::fromLatin1(name));
+            QTest::mouseClick(button(m_form, name), Qt::LeftButton);
+            return QStringLiteral("press %1").arg(QString::fromLatin1(name));
+        }
+        default: {
+            const int index = pick(81);
+            QTest::keyClick(cell(m_form, index), Qt::Key_Tab,
+                            pick(2) ? Qt::NoModifier : Qt::ShiftModifier);
+            return QStringLiteral("tab from cell %1").arg(index);
+        }
+        }
+    }
+
+private:
+    QString type(const Key &key)
+    {
+        QTest::sendKeyEvent(QTest::Click, target(), key.key, QString::fromUtf8(key.text),
+                            key.modifiers);
+        return QStringLiteral("key %1 %2 \"%3\"")
+            .arg(key.key, 0, 16)
+            .arg(int(key.modifiers), 0, 16)
+            .arg(QString::fromUtf8(key.text).toUtf8().toHex());
+    }
+
+    // The boxes a button opens belong to the action that pressed it.
+    void waitForAnimatedClick()
+    {
+        const auto down = [this] {
+            return std::any_of(std::begin(kButtons), std::end(kButtons),
+                               [this](const char *name) { return button(m_form, name)->isDown(); });
+        };
+        QDeadlineTimer deadline(2000);
+        while (down() && !deadline.hasExpired())
+            QTest::qWait(5);
+    }
+
+    int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(m_random); }
+
+    QWidget *target()
+    {
+        QWidget *focus = QApplication::focusWidget();
+        return focus && focus->window() == &m_form ? focus : cell(m_form, pick(81));
+    }
+
+    QString text()
+    {
+        const QString texts[] = {
+            QStringLiteral("5"),    QStringLiteral("0"),    QStringLiteral("12"),
+            QStringLiteral("a"),    QStringLiteral(" "),    QStringLiteral("x5"),
+            QString(QChar(0x0663)), QStringLiteral("数独"), QStringLiteral("<b>7</b>"),
+            QStringLiteral("9\n1"), QString(500, u'8'),     QString(),
+        };
+        return texts[pick(int(std::size(texts)))];
+    }
+
+    // Pasting (the context menu's Paste), dropping and input-method commits.
+    QString paste()
+    {
+        const int index = pick(81);
+        QLineEdit *target = cell(m_form, index);
+        const QString content = text();
+        switch (pick(3)) {
+        case 0:
+            QGuiApplication::clipboard()->setText(content);
+            target->paste();
+            return QStringLiteral("paste into cell %1").arg(index);
+        case 1: {
+            QMimeData data;
+            data.setText(content);
+            const QPoint at = target->rect().center();
+            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+            QCoreApplication::sendEvent(target, &enter);
+            QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+            QCoreApplication::sendEvent(target, &drop);
+            return QStringLiteral("drop onto cell %1").arg(index);
+        }
+        default: {
+            QInputMethodEvent commit;
+            commit.setCommitString(content);
+            QCoreApplication::sendEvent(target, &commit);
+            return QStringLiteral("input method into cell %1").arg(index);
+        }
+        }
+    }
+
+    std::mt19937 m_random;
+    const Form1 &m_form;
+};
+
+// What must hold after any action; empty when all holds.
+QString broken(const Form1 &form, qsizetype boxesShown)
+{
+    for (int i = 0; i < 81; ++i) {
+        const QLineEdit *c = cell(form, i);
+        const QString text = c->text();
+        if (board::isGiven(board::kGivens, i)) {
+            if (text != QString::number(board::kGivens[std::size_t(i)]))
+                return QStringLiteral("given cell %1 shows \"%2\"").arg(i).arg(text);
+            if (c->palette().color(QPalette::Text) != QColor(255, 0, 255))
+                return QStringLiteral("given cell %1 lost its colour").arg(i);
+        } else if (!text.isEmpty() && (text.size() != 1 || text < u"1" || text > u"9")) {
+            return QStringLiteral("cell %1 holds \"%2\"").arg(i).arg(text);
+        }
+    }
+    if (boxesShown > 2)
+        return QStringLiteral("one action showed %1 message boxes").arg(boxesShown);
+    if (!button(form, "cmdAiuto")->isVisible() && form.Aiuti != 3)
+        return QStringLiteral("the hint button is hidden with Aiuti = %1").arg(form.Aiuti);
+    if (shownTopLevels() != 1)
+        return QStringLiteral("%1 windows are open").arg(shownTopLevels());
+    return {};
+}
+
+} // namespace
+
+class RandomPlayTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { QCOMPARE(shownTopLevels(), 0); }
+    void play();
+};
+
+void RandomPlayTest::play()
+{
+    const unsigned seed = qEnvironmentVariableIsSet("SUDOKU_PLAY_SEED")
+                              ? unsigned(qEnvironmentVariableIntValue("SUDOKU_PLAY_SEED"))
+                              : 20261213u;
+    const int actions = qEnvironmentVariableIsSet("SUDOKU_PLAY_ACTIONS")
+                            ? qEnvironmentVariableIntValue("SUDOKU_PLAY_ACTIONS")
+                            : 20000;
+    MessageBoxes boxes;
+    std::unique_ptr<Form1> form;
+    std::unique_ptr<Player> player;
+    QString history;
+    for (int action = 0; action < actions; ++action) {
+        if (action % kActionsPerGame == 0) {
+            player.reset();
+            form = showGame();
+            player = std::make_unique<Player>(seed + unsigned(action), *form);
+        }
+        const qsizetype before = boxes.seen().size();
+        const QString done = player->act();
+        settle();
+        history = (history + u'\n' + done).right(600);
+        const QString fault = broken(*form, boxes.seen().size() - before);
+        if (!fault.isEmpty()) {
+            const QStringList shown = boxes.texts().mid(before);
+            QFAIL(qPrintable(
+                QStringLiteral("%1 after action %2 (%3)\nits boxes: %4\nlast actions:%5"
+                               "\nreplay with SUDOKU_PLAY_SEED=%6 SUDOKU_PLAY_ACTIONS=%7")
+                    .arg(fault)
+                    .arg(action)
+                    .arg(done, shown.join(QStringLiteral(" | ")), history)
+                    .arg(seed)
+                    .arg(action + 1)));
+        }
+    }
+    qInfo("seed %u: %d actions, %lld message boxes seen and closed", seed, actions,
+          qlonglong(boxes.seen().size()));
+}
+
+QTEST_MAIN(RandomPlayTest)
+#include "random_play_test.moc"
