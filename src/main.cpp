@@ -1,9 +1,11 @@
 // The Sudoku game: one window, shown maximised.
+#include "icon_pixels.h"
 #include "toolkit/message.h"
 #include "window/Form1.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 
 int main(int argc, char *argv[])
 {
@@ -11,8 +13,14 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QString::fromUtf16(toolkit::kApplicationTitle));
     // Ties the window to its desktop entry and icon in the desktop's menus and task bars.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Sudoku"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/org.example.Sudoku.svg")));
+    QIcon icon;
+    for (const IconPixels &image : kIconPixels) {
+        icon.addPixmap(
+            QPixmap::fromImage(QImage(reinterpret_cast<const uchar *>(image.pixels), image.size,
+                                      image.size, QImage::Format_ARGB32_Premultiplied)));
+    }
     Form1 window;
     window.showMaximized();
+    QApplication::setWindowIcon(icon);
     return QApplication::exec();
 }

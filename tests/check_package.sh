@@ -10,7 +10,7 @@ echo "built $(basename "$deb")"
 
 status=0
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins libqt6svg6 fonts-liberation2; do
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-liberation2; do
     grep -qw "$needed" <<<"$depends" || { echo "Depends lacks $needed: $depends"; status=1; }
 done
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')

@@ -1,6 +1,7 @@
 // The window as start-up leaves it: controls, layout, texts, state and focus.
 #include "support/boxes.h"
 #include "support/game.h"
+#include "toolkit/fonts.h"
 
 #include <QFontInfo>
 #include <QGroupBox>
@@ -80,7 +81,7 @@ void StartupTest::cellsTakeOneBoldCharacter()
         QCOMPARE(c->maxLength(), 1);
         QCOMPARE(c->font().pointSizeF(), 14.0);
         QVERIFY(c->font().bold());
-        QCOMPARE(c->font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(c->font().family(), toolkit::font(14, true).family());
         QCOMPARE(c->alignment() & Qt::AlignHorizontal_Mask,
                  i == 0 ? Qt::AlignHCenter : Qt::AlignLeft);
     }

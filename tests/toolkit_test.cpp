@@ -8,6 +8,7 @@
 #include "toolkit/random.h"
 #include "toolkit/text.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QPushButton>
@@ -180,11 +181,16 @@ void ToolkitTest::randomSourceIsUniformAndNeverSeeded()
 
 void ToolkitTest::fontFamilyHasMetricStandIn()
 {
+    // The classic family where the system has it, else the stand-in of like metrics, asked by
+    // name so that fontconfig never answers with a wider face.
+    const bool classic = QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif"));
+    const QString expected
+        = classic ? QStringLiteral("MS Sans Serif") : QStringLiteral("Liberation Sans");
     const QFont font = toolkit::font(14, true);
-    QCOMPARE(font.family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(font.family(), expected);
     QCOMPARE(font.pointSizeF(), 14.0);
     QVERIFY(font.bold());
-    QCOMPARE(QFontInfo(font).family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(QFontInfo(font).family(), expected);
 }
 
 void ToolkitTest::messageBox_data()

@@ -1,6 +1,7 @@
 # Shared by scripts/run and scripts/test: the Debian packages the project needs, and the build.
 
-# To build the game and run it on a desktop (the SVG library draws the window's icon).
+# To build the game and run it on a desktop (the SVG library renders the window's icon at build
+# time).
 BUILD_PACKAGES=(g++ make cmake qt6-base-dev qt6-qpa-plugins libqt6svg6 fonts-liberation2)
 # To show it where there is no display: a virtual X server, a window manager, and the helper that
 # watches and photographs windows.

@@ -9,9 +9,13 @@
 
 namespace toolkit {
 
-CommandButton::CommandButton(const QString &caption, const QColor &face, QWidget *parent)
-    : QPushButton(caption, parent)
+CommandButton::CommandButton(const QString &caption, const QFont &font, const QColor &face,
+                             QWidget *parent)
+    : QPushButton(parent)
 {
+    // The caption is measured once, in its own font.
+    setFont(font);
+    setText(caption);
     useClassicStyle(this);
     QPalette colours = palette();
     colours.setColor(QPalette::Button, face);

@@ -9,7 +9,7 @@ namespace toolkit {
 class CommandButton : public QPushButton
 {
 public:
-    CommandButton(const QString &caption, const QColor &face, QWidget *parent);
+    CommandButton(const QString &caption, const QFont &font, const QColor &face, QWidget *parent);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -1,33 +1,32 @@
 // The one font family every control asks for.
 #include "toolkit/fonts.h"
 
-#include <QStringList>
+#include <QFontDatabase>
 
 namespace toolkit {
 
 namespace {
 
 constexpr auto kFamily = "MS Sans Serif";
+// Debian has no scalable "MS Sans Serif"; left alone, fontconfig would answer with DejaVu Sans,
+// whose digits are wider. Liberation Sans keeps the classic metrics.
+constexpr auto kStandIn = "Liberation Sans";
 
-// Left alone, fontconfig answers the missing family with DejaVu Sans, whose digits are wider;
-// Liberation Sans keeps the classic metrics. Registered once, before the first font is made.
-void substituteOnce()
+// Asked once. Naming the stand-in directly, rather than registering it as a substitute, spares
+// Qt a fontconfig search for the missing family for every size the game uses.
+QString family()
 {
-    static const bool done = [] {
-        QFont::insertSubstitutions(
-            QString::fromLatin1(kFamily),
-            QStringList {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-        return true;
-    }();
-    (void)done;
+    static const QString chosen = QFontDatabase::hasFamily(QString::fromLatin1(kFamily))
+                                      ? QString::fromLatin1(kFamily)
+                                      : QString::fromLatin1(kStandIn);
+    return chosen;
 }
 
 } // namespace
 
 QFont font(qreal pointSize, bool bold)
 {
-    substituteOnce();
-    QFont font(QString::fromLatin1(kFamily));
+    QFont font(family());
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     return font;

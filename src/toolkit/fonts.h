@@ -5,7 +5,7 @@
 
 namespace toolkit {
 
-// "MS Sans Serif" at the given size; where the system lacks it, a sans serif of like metrics.
+// "MS Sans Serif" at the given size; where the system lacks it, Liberation Sans, of like metrics.
 QFont font(qreal pointSize, bool bold);
 
 } // namespace toolkit

@@ -78,10 +78,12 @@ void Form1::createControls()
 
 void Form1::createBoard()
 {
-    Frame1 = new QGroupBox(texts::frameCaption(), this);
+    // Every text is measured in the font it is set after: the font first, then the caption.
+    Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(twipsRect(layout::kFrame));
     Frame1->setFont(toolkit::font(kFrameFontSize, true));
+    Frame1->setTitle(texts::frameCaption());
     fill(Frame1, kFrameColour);
     toolkit::useClassicStyle(Frame1);
 
@@ -136,11 +138,11 @@ void Form1::createButtons()
     };
     for (const Button &spec : kButtons) {
         auto *button
-            = new toolkit::CommandButton(QString::fromUtf16(spec.caption), kButtonColour, this);
+            = new toolkit::CommandButton(QString::fromUtf16(spec.caption),
+                                         toolkit::font(spec.pointSize, true), kButtonColour, this);
         button->setObjectName(QString::fromLatin1(spec.name));
         button->setGeometry(
             toolkit::twipsRect(spec.left, layout::kButtonTop, spec.width, layout::kButtonHeight));
-        button->setFont(toolkit::font(spec.pointSize, true));
         connect(button, &QPushButton::clicked, this, spec.handler);
         this->*spec.member = button;
     }
