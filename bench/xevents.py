@@ -5,6 +5,7 @@ and DAMAGE's DamageNotify for the pixels a client draws), not polls.
 """
 
 import os
+import select
 import sys
 import time
 
@@ -52,7 +53,9 @@ class Watcher:
         """Yields (time, event) until the deadline; new top-level windows are watched first."""
         while time.monotonic() < deadline:
             if not self.display.pending_events():
-                time.sleep(0.0005)
+                # Sleeps in the kernel until the server writes: a polling watcher would take
+                # processor time from the programs it measures.
+                select.select([self.display.fileno()], [], [], max(0.0, deadline - time.monotonic()))
                 continue
             event = self.display.next_event()
             now = time.monotonic()
@@ -74,7 +77,9 @@ class Watcher:
                 drawn = now - started
             if drawn is not None and exposed is not None:
                 return mapped, exposed, drawn, window_id
-        raise TimeoutError("the window was not mapped and drawn in time")
+        # Under load the watcher can read a window's CreateNotify only after the window has been
+        # mapped and drawn, and so never sees either: the caller starts the program again.
+        raise TimeoutError("the window was not seen mapped and drawn in time")
 
 
 def median(values):

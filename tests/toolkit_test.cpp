@@ -183,7 +183,8 @@ void ToolkitTest::fontFamilyHasMetricStandIn()
 {
     // The classic family where the system has it, else the stand-in of like metrics, asked by
     // name so that fontconfig never answers with a wider face.
-    const bool classic = QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif"));
+    const bool classic
+        = QFontDatabase::families().contains(QStringLiteral("MS Sans Serif"), Qt::CaseInsensitive);
     const QString expected
         = classic ? QStringLiteral("MS Sans Serif") : QStringLiteral("Liberation Sans");
     const QFont font = toolkit::font(14, true);

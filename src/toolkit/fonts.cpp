@@ -2,6 +2,7 @@
 #include "toolkit/fonts.h"
 
 #include <QFontDatabase>
+#include <QStringList>
 
 namespace toolkit {
 
@@ -13,12 +14,15 @@ constexpr auto kFamily = "MS Sans Serif";
 constexpr auto kStandIn = "Liberation Sans";
 
 // Asked once. Naming the stand-in directly, rather than registering it as a substitute, spares
-// Qt a fontconfig search for the missing family for every size the game uses.
+// Qt a fontconfig search for the missing family for every size the game uses; looking the family
+// up in the list of installed ones, rather than with hasFamily(), spares one more (an alias is
+// not the classic face anyway).
 QString family()
 {
-    static const QString chosen = QFontDatabase::hasFamily(QString::fromLatin1(kFamily))
-                                      ? QString::fromLatin1(kFamily)
-                                      : QString::fromLatin1(kStandIn);
+    static const QString chosen
+        = QFontDatabase::families().contains(QString::fromLatin1(kFamily), Qt::CaseInsensitive)
+              ? QString::fromLatin1(kFamily)
+              : QString::fromLatin1(kStandIn);
     return chosen;
 }
 

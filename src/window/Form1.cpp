@@ -176,11 +176,13 @@ void Form1::Form_Load()
     }
     Iniziale = board::kGivens;
     Soluzione = board::kSolution;
+    // The cells are created empty, so only the givens are written: writing nothing into an
+    // empty cell would change nothing but still cost a text layout per cell.
     for (int i = 0; i < board::kCells; ++i) {
-        const int given = Iniziale[std::size_t(i)];
-        Text1[std::size_t(i)]->setText(given < 1 ? QString() : toolkit::cellText(given));
-        if (given > 0)
+        if (board::isGiven(Iniziale, i)) {
+            writeIniziale(i);
             colourGiven(i);
+        }
     }
     Griglia = {};
     Caricato = 1;
