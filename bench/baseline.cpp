@@ -58,11 +58,11 @@ int main(int argc, char *argv[])
         {"&Risolvi", 164, 73, 9.75}, {"&Torna Situazione Iniziale", 240, 129, 9.75},
         {"&Regole", 372, 73, 9.75},  {"&Aiutami", 448, 61, 9.75},
     };
-    for (const Button &spec : buttons) {
+    for (const Button &entry : buttons) {
         auto *button = new QPushButton(&window);
-        button->setFont(sized(window, spec.pointSize, true));
-        button->setText(QString::fromLatin1(spec.caption));
-        button->setGeometry(spec.left, 500, spec.width, 41);
+        button->setFont(sized(window, entry.pointSize, true));
+        button->setText(QString::fromLatin1(entry.caption));
+        button->setGeometry(entry.left, 500, entry.width, 41);
     }
     auto *label = new QLabel(&window);
     label->setFont(sized(window, 12, false));

@@ -136,15 +136,15 @@ void Form1::createButtons()
         {&Form1::cmdRegole, "cmdRegole", texts::kRegole, 5580, 1095, 9.75, &Form1::cmdRegole_Click},
         {&Form1::cmdAiuto, "cmdAiuto", texts::kAiutami, 6720, 915, 9.75, &Form1::cmdAiuto_Click},
     };
-    for (const Button &spec : kButtons) {
+    for (const Button &entry : kButtons) {
         auto *button
-            = new toolkit::CommandButton(QString::fromUtf16(spec.caption),
-                                         toolkit::font(spec.pointSize, true), kButtonColour, this);
-        button->setObjectName(QString::fromLatin1(spec.name));
+            = new toolkit::CommandButton(QString::fromUtf16(entry.caption),
+                                         toolkit::font(entry.pointSize, true), kButtonColour, this);
+        button->setObjectName(QString::fromLatin1(entry.name));
         button->setGeometry(
-            toolkit::twipsRect(spec.left, layout::kButtonTop, spec.width, layout::kButtonHeight));
-        connect(button, &QPushButton::clicked, this, spec.handler);
-        this->*spec.member = button;
+            toolkit::twipsRect(entry.left, layout::kButtonTop, entry.width, layout::kButtonHeight));
+        connect(button, &QPushButton::clicked, this, entry.handler);
+        this->*entry.member = button;
     }
 }
 
