@@ -1,6 +1,7 @@
 // The command buttons on the real window: hint, solve, reset, rules and information.
 #include "support/boxes.h"
 #include "support/game.h"
+#include "support/verdicts.h"
 #include "toolkit/random.h"
 
 #include <QLabel>
@@ -10,12 +11,6 @@
 
 namespace {
 
-const QString kNotice = QStringLiteral(" Hai utilizzato la soluzione del programma ");
-const QString kVittoria
-    = QStringLiteral(" C O M P L I M E N T I !!!!  \n hai fatto un ottimo lavoro . ");
-const QString kVictoAiuto
-    = QStringLiteral(" C O M P L I M E N T I !!!!  \n hai fatto un buon lavoro . \n"
-                     "  Sia pure con qualche aiutino.  ");
 constexpr auto kProbe = "SUDOKU_HINT_PROBE";
 
 QList<int> filledCells(const QWidget &form)

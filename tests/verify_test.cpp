@@ -2,18 +2,13 @@
 // verdict.
 #include "support/boxes.h"
 #include "support/game.h"
+#include "support/verdicts.h"
 
 #include <QTest>
 
 namespace {
 
 const QString kEmpty = QStringLiteral("Completare le caselle vuote!");
-const QString kNotice = QStringLiteral(" Hai utilizzato la soluzione del programma ");
-const QString kVittoria
-    = QStringLiteral(" C O M P L I M E N T I !!!!  \n hai fatto un ottimo lavoro . ");
-const QString kVictoAiuto
-    = QStringLiteral(" C O M P L I M E N T I !!!!  \n hai fatto un buon lavoro . \n"
-                     "  Sia pure con qualche aiutino.  ");
 const QString kCongratulations = QStringLiteral(" M E S S A G G I O    DI CONGRATULAZIONI");
 
 using Cells = QList<std::pair<int, QString>>;

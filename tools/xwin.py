@@ -25,6 +25,15 @@ from Xlib.ext import xtest
 GAME_TITLE_PREFIX = "Sudoku ="
 FRAME_COLOUR = (255, 255, 128)
 
+# Where the game's cells stand in its window's client area, in pixels: the frame is at (0, 4).
+CELL_LEFTS = [12, 64, 116, 180, 232, 284, 348, 400, 452]
+CELL_TOPS = [20, 68, 116, 172, 220, 268, 324, 372, 420]
+
+
+def cell_rect(index):
+    """A cell's (left, top, width, height) in the game window's client area."""
+    return CELL_LEFTS[index % 9], 4 + CELL_TOPS[index // 9], 49, 45
+
 
 class Unavailable(Exception):
     """The private display could not be started on this machine."""

@@ -12,55 +12,23 @@ Exits 77 (skipped) only where Xvfb cannot start.
 """
 
 import argparse
-import os
 import subprocess
 import sys
-import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tools"))
-import xwin  # noqa: E402
+from harness import expect, run_on_private_display, wait_for, xwin
+from xwin import cell_rect
 
-SKIP = 77
-FRAME_ORIGIN = (0, 4)  # the frame's place in the window, in pixels
-
-FRAME = (255, 255, 128)
+FRAME = xwin.FRAME_COLOUR
 BOX = (192, 192, 255)
 BUTTON = (0, 255, 255)
 GIVEN = (255, 0, 255)
 TEXT = (0, 0, 0)
 
 
-def cell_rect(index):
-    """Where a cell stands in the window's client area."""
-    lefts = [12, 64, 116, 180, 232, 284, 348, 400, 452]
-    tops = [20, 68, 116, 172, 220, 268, 324, 372, 420]
-    return (FRAME_ORIGIN[0] + lefts[index % 9], FRAME_ORIGIN[1] + tops[index // 9], 49, 45)
-
-
 def count_in(image, rect, colour):
     x0, y0, width, height = rect
     return sum(1 for y in range(y0, y0 + height) for x in range(x0, x0 + width)
                if image.pixel(x, y) == colour)
-
-
-class Failure(Exception):
-    pass
-
-
-def expect(condition, message):
-    if not condition:
-        raise Failure(message)
-    print("ok:", message)
-
-
-def wait_for(predicate, what, timeout=10.0):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        value = predicate()
-        if value:
-            return value
-        time.sleep(0.05)
-    raise Failure(f"timed out waiting for {what}")
 
 
 def run(game, screenshot):
@@ -112,17 +80,7 @@ def main():
     parser.add_argument("game")
     parser.add_argument("--screenshot", help="where to save the picture of the window")
     arguments = parser.parse_args()
-    try:
-        with xwin.PrivateDisplay(size="1024x640"):
-            run(arguments.game, arguments.screenshot)
-    except xwin.Unavailable as reason:
-        print(f"SKIPPED: no private X display here ({reason})")
-        return SKIP
-    except (Failure, TimeoutError) as failure:
-        print("FAILED:", failure)
-        return 1
-    return 0
-
+    return run_on_private_display(run, arguments.game, arguments.screenshot)
 
 if __name__ == "__main__":
     sys.exit(main())

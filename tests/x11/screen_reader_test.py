@@ -17,21 +17,10 @@ import subprocess
 import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tools"))
-import xwin  # noqa: E402
+import harness
+from harness import SKIP, expect, run_on_private_display, xwin
 
-SKIP = 77
 ON_PRIVATE_BUS = "SUDOKU_TEST_PRIVATE_BUS"
-
-
-class Failure(Exception):
-    pass
-
-
-def expect(condition, message):
-    if not condition:
-        raise Failure(message)
-    print("ok:", message)
 
 
 def pump(seconds):
@@ -45,13 +34,7 @@ def pump(seconds):
 
 
 def wait_for(predicate, what, timeout=15.0):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        value = predicate()
-        if value:
-            return value
-        pump(0.05)
-    raise Failure(f"timed out waiting for {what}")
+    return harness.wait_for(predicate, what, timeout, pause=pump)
 
 
 def find_application(pyatspi, name):
@@ -155,17 +138,7 @@ def main():
             return SKIP
         environment = dict(os.environ, **{ON_PRIVATE_BUS: "1"})
         return subprocess.call([runner, "--", sys.executable, __file__, game], env=environment)
-    try:
-        with xwin.PrivateDisplay(size="1024x640"):
-            run(game)
-    except xwin.Unavailable as reason:
-        print(f"SKIPPED: no private X display here ({reason})")
-        return SKIP
-    except (Failure, TimeoutError) as failure:
-        print("FAILED:", failure)
-        return 1
-    return 0
-
+    return run_on_private_display(run, game)
 
 if __name__ == "__main__":
     sys.exit(main())

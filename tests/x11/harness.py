@@ -1,0 +1,49 @@
+"""What the real-X tests share: how they judge, wait, and run on a private display.
+
+A test exits 0 when every check holds, 1 at the first that fails, and 77 (skipped) only where its
+private display cannot start.
+"""
+
+import os
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tools"))
+import xwin  # noqa: E402
+
+SKIP = 77
+
+
+class Failure(Exception):
+    pass
+
+
+def expect(condition, message):
+    if not condition:
+        raise Failure(message)
+    print("ok:", message)
+
+
+def wait_for(predicate, what, timeout=10.0, pause=time.sleep):
+    """Returns the predicate's first true value; pause(seconds) runs between tries."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        value = predicate()
+        if value:
+            return value
+        pause(0.05)
+    raise Failure(f"timed out waiting for {what}")
+
+
+def run_on_private_display(run, *arguments):
+    """Runs run(*arguments) on a private Xvfb and returns the test's exit status."""
+    try:
+        with xwin.PrivateDisplay(size="1024x640"):
+            run(*arguments)
+    except xwin.Unavailable as reason:
+        print(f"SKIPPED: no private X display here ({reason})")
+        return SKIP
+    except (Failure, TimeoutError) as failure:
+        print("FAILED:", failure)
+        return 1
+    return 0
