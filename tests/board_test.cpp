@@ -11,13 +11,16 @@ using board::Unit;
 
 namespace {
 
-// Counts the completions of a partly filled board, stopping at two.
-int countCompletions(board::Table grid, int from = 0)
+// Counts the completions of a partly filled board, stopping at two; the last one found is left in
+// `completion`.
+int countCompletions(board::Table grid, board::Table &completion, int from = 0)
 {
     while (from < board::kCells && grid[std::size_t(from)] > 0)
         ++from;
-    if (from == board::kCells)
+    if (from == board::kCells) {
+        completion = grid;
         return 1;
+    }
     int found = 0;
     for (std::int16_t digit = 1; digit <= 9 && found < 2; ++digit) {
         bool fits = true;
@@ -31,7 +34,7 @@ int countCompletions(board::Table grid, int from = 0)
         if (!fits)
             continue;
         grid[std::size_t(from)] = digit;
-        found += countCompletions(grid, from + 1);
+        found += countCompletions(grid, completion, from + 1);
         grid[std::size_t(from)] = 0;
     }
     return found;
@@ -153,8 +156,15 @@ void BoardTest::givensPattern()
 
 void BoardTest::givensHaveOneCompletionTheSolution()
 {
-    QCOMPARE(countCompletions(board::kGivens), 1);
-    QCOMPARE(countCompletions(board::kSolution), 1);
+    board::Table completion {};
+    QCOMPARE(countCompletions(board::kGivens, completion), 1);
+    QCOMPARE(completion, board::kSolution);
+    // The counter itself tells two completions from one: with the 9s and 5s of cells 1, 4, 19 and
+    // 22 cleared from the solution, they can trade places.
+    board::Table fewer = board::kSolution;
+    for (int i : {0, 3, 18, 21})
+        fewer[std::size_t(i)] = 0;
+    QCOMPARE(countCompletions(fewer, completion), 2);
 }
 
 QTEST_APPLESS_MAIN(BoardTest)

@@ -62,7 +62,7 @@ private slots:
 
 void CellsTest::cleanup()
 {
-    QCOMPARE(shownTopLevels(), 0);
+    expectCleanEnd();
 }
 
 void CellsTest::keyFilter_data()
@@ -105,6 +105,8 @@ void CellsTest::keyFilter()
     auto form = showGame();
     QGuiApplication::clipboard()->setText(QStringLiteral("5"));
     focusCell(*form, 1);
+    // The filter alone: the digit validator would hide a key that the filter let through.
+    cell(*form, 1)->setValidator(nullptr);
     QTest::sendKeyEvent(QTest::Click, cell(*form, 1), Qt::Key(key), text, modifiers);
     QCOMPARE(cellTextOf(*form, 1), cellText);
     settle();

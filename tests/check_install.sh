@@ -12,11 +12,16 @@ status=0
 expect() { # path, what it is
     if [ -s "$prefix/$1" ]; then echo "ok: $2 at $1"; else echo "MISSING: $2 at $1"; status=1; fi
 }
-expect bin/sudoku "the game"
+expect games/sudoku "the game"
 expect "share/applications/$id.desktop" "the desktop entry"
 expect "share/icons/hicolor/scalable/apps/$id.svg" "the scalable icon"
 expect "share/metainfo/$id.metainfo.xml" "the AppStream metainfo"
-[ -x "$prefix/bin/sudoku" ] || { echo "bin/sudoku is not executable"; status=1; }
+expect share/man/man6/sudoku.6.gz "the manual page"
+expect share/doc/sudoku/copyright "the copyright"
+[ -x "$prefix/games/sudoku" ] || { echo "games/sudoku is not executable"; status=1; }
+# The manual page reads without a complaint from man's formatter.
+manual=$(zcat "$prefix/share/man/man6/sudoku.6.gz" | groff -man -Tutf8 -ww -z 2>&1) || status=1
+if [ -n "$manual" ]; then echo "the manual page: $manual"; status=1; fi
 
 entry="$prefix/share/applications/$id.desktop"
 grep -qx "Icon=$id" "$entry" || { echo "the desktop entry names another icon"; status=1; }

@@ -6,6 +6,12 @@ src=${1:?usage: check_layers.sh SOURCE_DIR}
 status=0
 forbid() { # folder, pattern of forbidden includes, why
     local hits
+    # A folder that is missing or holds no source proves nothing: that is a failure too.
+    if ! ls "$src/$1"/*.h >/dev/null 2>&1; then
+        echo "$1/ is missing or holds no header: nothing to check"
+        status=1
+        return
+    fi
     hits=$(grep -rnE "^#include [<\"]($2)" "$src/$1" || true)
     if [ -n "$hits" ]; then
         echo "$1/ must not include $3:"

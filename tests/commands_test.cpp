@@ -77,6 +77,7 @@ private slots:
     void hintPressesOnFullBoardNeverFault();
     void hintCellsAreTheSameInEveryRun();
     void hintLeavesPlayersDigitsAndGivens();
+    void everyCellCanReceiveAHint();
 
     void solveThenVerify();
     void solveResetThenPlayerBoard();
@@ -89,7 +90,7 @@ private slots:
 
 void CommandsTest::cleanup()
 {
-    QCOMPARE(shownTopLevels(), 0);
+    expectCleanEnd();
 }
 
 void CommandsTest::hintAtTheStart()
@@ -149,7 +150,7 @@ void CommandsTest::hintPressesOnFullBoardNeverFault()
     QVERIFY(button(*form, "cmdAiuto")->isVisible());
     // A cell freed after the cap is still hinted by a single try when the draw falls on it.
     writeCells(*form, {{0, ""}});
-    while (cellTextOf(*form, 0).isEmpty())
+    for (int presses = 0; presses < 5000 && cellTextOf(*form, 0).isEmpty(); ++presses)
         QTest::mouseClick(button(*form, "cmdAiuto"), Qt::LeftButton);
     QCOMPARE(cellTextOf(*form, 0), QStringLiteral("9"));
     QCOMPARE(form->Aiuti, 0);
@@ -196,6 +197,24 @@ void CommandsTest::hintLeavesPlayersDigitsAndGivens()
     }
     QCOMPARE(form->Aiuti, 0); // the press's one try wrote a hint
     QVERIFY(button(*form, "cmdAiuto")->isVisible());
+}
+
+// The draw must reach every cell, the last one included: with one cell left empty, single tries
+// fall on it sooner or later.
+void CommandsTest::everyCellCanReceiveAHint()
+{
+    auto form = showGame();
+    writeSolution(*form);
+    for (int i = 0; i < 81; ++i) {
+        if (board::isGiven(board::kGivens, i))
+            continue;
+        writeCells(*form, {{i, ""}});
+        for (int presses = 0; presses < 2000 && cellTextOf(*form, i).isEmpty(); ++presses)
+            QTest::mouseClick(button(*form, "cmdAiuto"), Qt::LeftButton);
+        QVERIFY2(!cellTextOf(*form, i).isEmpty(),
+                 qPrintable(QStringLiteral("no hint reached cell %1 in 2000 presses").arg(i + 1)));
+        QCOMPARE(cellTextOf(*form, i), QString::number(board::kSolution[std::size_t(i)]));
+    }
 }
 
 void CommandsTest::solveThenVerify()

@@ -42,7 +42,7 @@ private slots:
 
 void DesktopTest::cleanup()
 {
-    QCOMPARE(shownTopLevels(), 0);
+    expectCleanEnd();
 }
 
 void DesktopTest::windowReadsAsAWindow()

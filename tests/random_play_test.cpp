@@ -232,7 +232,7 @@ class RandomPlayTest : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { QCOMPARE(shownTopLevels(), 0); }
+    void cleanup() { expectCleanEnd(); }
     void play();
 };
 

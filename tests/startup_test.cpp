@@ -15,6 +15,25 @@ QRect twips(int left, int top, int width, int height)
     return QRect(left / 15, top / 15, width / 15, height / 15);
 }
 
+// The cells' places from the board's spacing: 780 across and 720 down within a box, and 180 and
+// 120 more between boxes, from (180, 300) on the frame.
+QRect cellTwips(int index)
+{
+    const int column = index % 9;
+    const int row = index / 9;
+    return twips(180 + 780 * column + 180 * (column / 3), 300 + 720 * row + 120 * (row / 3), 735,
+                 675);
+}
+
+// A table typed as the puzzle reads, row after row, '.' for a cell the player fills.
+board::Table tableOf(const char *digits)
+{
+    board::Table table {};
+    for (std::size_t i = 0; i < table.size(); ++i)
+        table[i] = std::int16_t(digits[i] == '.' ? 0 : digits[i] - '0');
+    return table;
+}
+
 } // namespace
 
 class StartupTest : public QObject
@@ -38,7 +57,7 @@ private slots:
 
 void StartupTest::cleanup()
 {
-    QCOMPARE(shownTopLevels(), 0);
+    expectCleanEnd();
 }
 
 void StartupTest::startsWithoutAMessage()
@@ -91,8 +110,14 @@ void StartupTest::stateAfterStartup()
 {
     const Form1 form;
     QCOMPARE(form.Griglia, board::Table {});
-    QCOMPARE(form.Iniziale, board::kGivens);
-    QCOMPARE(form.Soluzione, board::kSolution);
+    QCOMPARE(
+        form.Iniziale,
+        tableOf(
+            "..4.3.6...1.4.6.9.5.6.1.8.7.4.6.5.7.1.9...3.2.2.1.3.5.2.8.7.9.5.9.2.1.8...1.5.2.."));
+    QCOMPARE(
+        form.Soluzione,
+        tableOf(
+            "984537621712486593536912847843625179159748362627193458268374915395261784471859236"));
     QCOMPARE(form.Caricato, 1);
     QCOMPARE(form.SoluzioneUsata, 0);
     QCOMPARE(form.TentativiAiuto, 0);
@@ -159,12 +184,9 @@ void StartupTest::layout_data()
         QTest::newRow(qPrintable(name))
             << name << twips(shapeLeft[b % 3], shapeTop[b / 3], 2475, 2235) << 0.0;
     }
-    const int cellLeft[] = {180, 960, 1740, 2700, 3480, 4260, 5220, 6000, 6780};
-    const int cellTop[] = {300, 1020, 1740, 2580, 3300, 4020, 4860, 5580, 6300};
-    for (int i : {0, 1, 8, 9, 40, 44, 72, 80}) {
+    for (int i = 0; i < 81; ++i) {
         const QString name = QStringLiteral("Text1_%1").arg(i);
-        QTest::newRow(qPrintable(name))
-            << name << twips(cellLeft[i % 9], cellTop[i / 9], 735, 675) << 14.0;
+        QTest::newRow(qPrintable(name)) << name << cellTwips(i) << 14.0;
     }
     QTest::newRow("cmDInfo") << "cmDInfo" << twips(420, 7500, 855, 615) << 12.0;
     QTest::newRow("cmdVerifica") << "cmdVerifica" << twips(1320, 7500, 1095, 615) << 12.0;

@@ -64,6 +64,7 @@ class ToolkitTest : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void cleanup();
 
     void conversions_data();
@@ -92,9 +93,14 @@ private slots:
     void mouseClickRaisesClickAfterFocus();
 };
 
+void ToolkitTest::init()
+{
+    guardAgainstUnexpectedBoxes();
+}
+
 void ToolkitTest::cleanup()
 {
-    QCOMPARE(shownTopLevels(), 0);
+    expectCleanEnd();
 }
 
 void ToolkitTest::conversions_data()

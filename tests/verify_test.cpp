@@ -37,7 +37,7 @@ private slots:
 
 void VerifyTest::cleanup()
 {
-    QCOMPARE(shownTopLevels(), 0);
+    expectCleanEnd();
 }
 
 void VerifyTest::checksInOrder_data()

@@ -117,11 +117,24 @@ class Screen:
 
     def top_level(self, window):
         """The window as the window manager framed it: its ancestor just below the root."""
-        while True:
+        for _ in range(64):
             parent = window.query_tree().parent
             if parent == self.root or parent is None or parent == 0:
                 return window
             window = parent
+        raise TimeoutError("no top-level ancestor within 64 levels")
+
+    def titled(self, title):
+        """The viewable windows whose title is exactly title."""
+        found = []
+        for window in self.windows():
+            try:
+                viewable = window.get_attributes().map_state == X.IsViewable
+            except xerror.XError:
+                continue
+            if viewable and self.title(window) == title:
+                found.append(window)
+        return found
 
     def rectangle(self, window):
         geometry = window.get_geometry()

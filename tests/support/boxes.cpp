@@ -4,15 +4,81 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPointer>
+#include <QTest>
+
+int MessageBoxes::s_observers = 0;
 
 MessageBoxes::MessageBoxes()
 {
     qApp->installEventFilter(this);
+    ++s_observers;
 }
 
 MessageBoxes::~MessageBoxes()
 {
+    --s_observers;
     qApp->removeEventFilter(this);
+}
+
+// Without it a box that no test expected would wait for a player until the watchdog killed the
+// whole executable.
+class UnexpectedBoxes : public QObject
+{
+public:
+    using QObject::QObject;
+    QStringList texts;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *box = qobject_cast<QMessageBox *>(watched);
+        if (box && event->type() == QEvent::Show && MessageBoxes::s_observers == 0) {
+            texts << box->text();
+            qWarning("unexpected message box: %s", qPrintable(box->text()));
+            const QPointer<QMessageBox> shown(box);
+            QMetaObject::invokeMethod(
+                this,
+                [shown] {
+                    if (shown)
+                        shown->done(QMessageBox::Ok);
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
+namespace {
+
+// The application's one guard, owned by the application.
+QPointer<UnexpectedBoxes> &unexpectedBoxes()
+{
+    static QPointer<UnexpectedBoxes> guard;
+    return guard;
+}
+
+} // namespace
+
+void guardAgainstUnexpectedBoxes()
+{
+    if (unexpectedBoxes())
+        return;
+    unexpectedBoxes() = new UnexpectedBoxes(qApp);
+    qApp->installEventFilter(unexpectedBoxes());
+}
+
+QStringList takeUnexpectedBoxes()
+{
+    UnexpectedBoxes *guard = unexpectedBoxes();
+    return guard ? std::exchange(guard->texts, {}) : QStringList();
+}
+
+void expectCleanEnd()
+{
+    const QStringList unexpected = takeUnexpectedBoxes();
+    QVERIFY2(unexpected.isEmpty(),
+             qPrintable(QStringLiteral("unexpected message box: ") + unexpected.join(u" | ")));
+    QCOMPARE(shownTopLevels(), 0);
 }
 
 QStringList MessageBoxes::texts() const

@@ -36,7 +36,19 @@ private:
     void close(QMessageBox *box);
 
     QList<SeenBox> m_seen;
+    static int s_observers;
+    friend class UnexpectedBoxes;
 };
+
+// Message boxes that opened while no MessageBoxes observed them: each was closed at once so that
+// the test goes on, and its text is kept here for the test's cleanup to fail on. Returns and
+// forgets them.
+QStringList takeUnexpectedBoxes();
+// Closes and records every box that opens while no MessageBoxes observes; installed once.
+void guardAgainstUnexpectedBoxes();
+
+// Fails the running test on an unexpected box or a window left open.
+void expectCleanEnd();
 
 // Runs the event loop until the work that events left behind (deferred focus and click handling,
 // and the boxes it opens) has been done.

@@ -9,6 +9,7 @@
 
 std::unique_ptr<Form1> showGame()
 {
+    guardAgainstUnexpectedBoxes();
     auto form = std::make_unique<Form1>();
     form->show();
     if (!QTest::qWaitForWindowActive(form.get()))

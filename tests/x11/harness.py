@@ -1,7 +1,8 @@
 """What the real-X tests share: how they judge, wait, and run on a private display.
 
 A test exits 0 when every check holds, 1 at the first that fails, and 77 (skipped) only where its
-private display cannot start.
+private display cannot start. Under CI=true a skip is a failure: CI must show the game on a real
+server, not pass without it.
 """
 
 import os
@@ -12,6 +13,15 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tools"))
 import xwin  # noqa: E402
 
 SKIP = 77
+
+
+def skip(reason):
+    """The exit status for a test that cannot run here: 77, or 1 under CI."""
+    if os.environ.get("CI") == "true":
+        print(f"FAILED: cannot run under CI ({reason})")
+        return 1
+    print(f"SKIPPED: {reason}")
+    return SKIP
 
 
 class Failure(Exception):
@@ -41,8 +51,7 @@ def run_on_private_display(run, *arguments):
         with xwin.PrivateDisplay(size="1024x640"):
             run(*arguments)
     except xwin.Unavailable as reason:
-        print(f"SKIPPED: no private X display here ({reason})")
-        return SKIP
+        return skip(f"no private X display here ({reason})")
     except (Failure, TimeoutError) as failure:
         print("FAILED:", failure)
         return 1

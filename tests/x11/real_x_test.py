@@ -2,8 +2,10 @@
 """The built game on a real X server: a private Xvfb with a window manager.
 
 Checks that the window opens maximised with the frame, the boxes, the cells and the buttons at
-their places and in their colours, that a digit typed with a real key event is drawn, and that
-closing the window ends the program by itself with status 0. Saves the screenshot that the
+their places and in their colours, that a digit typed with a real key event is drawn, that moving
+into a given cell (a click, or Tab from the cell before it) is answered by one "qui non va bene"
+box and the focus lands on the first empty cell, and that closing the window ends the program by
+itself with status 0. Saves the screenshot that the
 README shows (see scripts/screenshot).
 
     real_x_test.py GAME [--screenshot PNG]
@@ -14,6 +16,7 @@ Exits 77 (skipped) only where Xvfb cannot start.
 import argparse
 import subprocess
 import sys
+import time
 
 from harness import expect, run_on_private_display, wait_for, xwin
 from xwin import cell_rect
@@ -23,12 +26,33 @@ BOX = (192, 192, 255)
 BUTTON = (0, 255, 255)
 GIVEN = (255, 0, 255)
 TEXT = (0, 0, 0)
+BOX_TITLE = "Sudoku"  # a message box without a title of its own shows the application's
 
 
 def count_in(image, rect, colour):
     x0, y0, width, height = rect
     return sum(1 for y in range(y0, y0 + height) for x in range(x0, x0 + width)
                if image.pixel(x, y) == colour)
+
+
+def has_digit(screen, window, index):
+    # The text cursor alone is about 21 dark pixels; a bold digit is more than 45.
+    return count_in(screen.grab(*screen.rectangle(window)), cell_rect(index), TEXT) > 35
+
+
+def enter_given_cell(screen, window, move, landing, digit):
+    """Moves into a given cell; expects one box, then the focus on the landing cell."""
+    move()
+    boxes = wait_for(lambda: screen.titled(BOX_TITLE), "the 'qui non va bene' box")
+    expect(len(boxes) == 1, "one box answers the move into a given cell")
+    screen.key("Return")
+    wait_for(lambda: not screen.titled(BOX_TITLE), "the box to close")
+    # The focus that comes back to the given cell when the box closes must not raise a second.
+    time.sleep(0.5)
+    expect(not screen.titled(BOX_TITLE), "no second box after the first closed")
+    screen.key(digit)
+    wait_for(lambda: has_digit(screen, window, landing), f"the {digit} typed into cell {landing + 1}")
+    print(f"ok: the focus landed on the first empty cell, {landing + 1}")
 
 
 def run(game, screenshot):
@@ -58,12 +82,31 @@ def run(game, screenshot):
         expect(count_in(image, cell_rect(2), GIVEN) > 20, "the given 4 is drawn in magenta")
         expect(count_in(image, cell_rect(1), TEXT) == 0, "cell 2 starts empty")
 
-        left, top, _, _ = cell_rect(1)
-        screen.click(x + left + 25, y + top + 22)
+        def click_cell(index):
+            def click():
+                left, top, _, _ = cell_rect(index)
+                x, y, _, _ = screen.rectangle(window)
+                screen.click(x + left + 25, y + top + 22)
+            return click
+
+        def focus_empty_cell(index):
+            click_cell(index)()
+            wait_for(lambda: 0 < count_in(screen.grab(*screen.rectangle(window)), cell_rect(index),
+                                          TEXT) <= 35, f"the text cursor in cell {index + 1}")
+
+        focus_empty_cell(1)
         screen.key("7")
-        wait_for(lambda: count_in(screen.grab(*screen.rectangle(window)), cell_rect(1), TEXT) > 20,
-                 "the typed 7 to be drawn")
+        wait_for(lambda: has_digit(screen, window, 1), "the typed 7 to be drawn")
         print("ok: the digit typed with a real key event is drawn")
+
+        # A click into the given 4 of cell 3: cell 1 is the first empty cell.
+        enter_given_cell(screen, window, click_cell(2), 0, "9")
+        # Tab from cell 4 into the given 3 of cell 5: cell 4 is filled first, so cell 6 is the
+        # first empty cell.
+        focus_empty_cell(3)
+        screen.key("5")
+        wait_for(lambda: has_digit(screen, window, 3), "the 5 typed into cell 4")
+        enter_given_cell(screen, window, lambda: screen.key("Tab"), 5, "7")
 
         screen.close(window)
         status = process.wait(timeout=10)

@@ -18,7 +18,7 @@ import sys
 import time
 
 import harness
-from harness import SKIP, expect, run_on_private_display, xwin
+from harness import expect, run_on_private_display, xwin
 
 ON_PRIVATE_BUS = "SUDOKU_TEST_PRIVATE_BUS"
 
@@ -134,8 +134,7 @@ def main():
     if not os.environ.get(ON_PRIVATE_BUS):
         runner = shutil.which("dbus-run-session")
         if not runner:
-            print("SKIPPED: no session bus here (dbus-run-session is not installed)")
-            return SKIP
+            return harness.skip("no session bus here (dbus-run-session is not installed)")
         environment = dict(os.environ, **{ON_PRIVATE_BUS: "1"})
         return subprocess.call([runner, "--", sys.executable, __file__, game], env=environment)
     return run_on_private_display(run, game)
