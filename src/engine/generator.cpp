@@ -1,0 +1,119 @@
+// Generating puzzles: a random solution grid, then symmetric pairs of givens taken away while the
+// puzzle stays within its level.
+#include "engine/generator.h"
+
+#include "engine/solver.h"
+
+#include <numeric>
+
+namespace engine {
+
+namespace {
+
+using Order = std::array<int, board::kSide>;
+
+Order randomOrder(Random &random)
+{
+    Order order {};
+    std::iota(order.begin(), order.end(), 0);
+    random.shuffle(order);
+    return order;
+}
+
+// Shuffles whole bands and the lines inside each band: the grid stays valid.
+Order randomLines(Random &random)
+{
+    std::array<int, board::kBoxSide> bands {0, 1, 2};
+    random.shuffle(bands);
+    Order lines {};
+    for (int band = 0; band < board::kBoxSide; ++band) {
+        std::array<int, board::kBoxSide> inside {0, 1, 2};
+        random.shuffle(inside);
+        for (int k = 0; k < board::kBoxSide; ++k)
+            lines[std::size_t(board::kBoxSide * band + k)]
+                = board::kBoxSide * bands[std::size_t(band)] + inside[std::size_t(k)];
+    }
+    return lines;
+}
+
+// Whether the puzzle stays within the level: for Diabolico, only its one solution counts.
+bool acceptable(const Grid &puzzle, Level level)
+{
+    // The exact count first: it is fast, and it rejects most removals before the slower
+    // techniques would grind to a halt on a puzzle with several solutions.
+    if (countSolutions(puzzle) != 1)
+        return false;
+    return level == Level::Diabolico || solvesWithin(puzzle, level);
+}
+
+bool hasGradeExactly(const Grid &puzzle, Level level)
+{
+    if (level == Level::Facile)
+        return true;
+    return !solvesWithin(puzzle, Level(int(level) - 1));
+}
+
+// Takes away symmetric pairs of givens in a random order, each as long as the puzzle stays
+// within the level.
+Grid thin(const Grid &solution, Level level, Random &random)
+{
+    std::array<int, board::kCells / 2 + 1> pairs {};
+    std::iota(pairs.begin(), pairs.end(), 0);
+    random.shuffle(pairs);
+    Grid puzzle = solution;
+    for (int cell : pairs) {
+        const int mirror = mirrorCell(cell);
+        puzzle[std::size_t(cell)] = 0;
+        puzzle[std::size_t(mirror)] = 0;
+        if (!acceptable(puzzle, level)) {
+            puzzle[std::size_t(cell)] = solution[std::size_t(cell)];
+            puzzle[std::size_t(mirror)] = solution[std::size_t(mirror)];
+        }
+    }
+    return puzzle;
+}
+
+} // namespace
+
+Grid randomSolution(Random &random)
+{
+    // Three independent boxes on the diagonal, completed by the solver, then relabelled and
+    // reordered so that the solver's own order leaves no trace.
+    Grid seed {};
+    for (int box : {0, 4, 8}) {
+        const Order digits = randomOrder(random);
+        for (int k = 0; k < board::kSide; ++k)
+            seed[std::size_t(board::unitCell(board::Unit::Box, box, k))]
+                = std::uint8_t(digits[std::size_t(k)] + 1);
+    }
+    const Grid filled = solve(seed, 1).first;
+    const Order relabel = randomOrder(random);
+    const Order rows = randomLines(random);
+    const Order columns = randomLines(random);
+    const bool transpose = random.below(2) == 1;
+    Grid grid {};
+    for (int row = 0; row < board::kSide; ++row) {
+        for (int column = 0; column < board::kSide; ++column) {
+            const int from
+                = transpose
+                      ? board::cellIndex(columns[std::size_t(column)], rows[std::size_t(row)])
+                      : board::cellIndex(rows[std::size_t(row)], columns[std::size_t(column)]);
+            grid[std::size_t(board::cellIndex(row, column))]
+                = std::uint8_t(relabel[std::size_t(filled[std::size_t(from)] - 1)] + 1);
+        }
+    }
+    return grid;
+}
+
+Grid generate(Level level, std::uint64_t seed)
+{
+    for (std::uint64_t attempt = 0;; ++attempt) {
+        Random random(mixSeed(mixSeed(seed, std::uint64_t(level)), attempt));
+        const Grid solution = randomSolution(random);
+        const Grid puzzle = thin(solution, level, random);
+        if (hasGradeExactly(puzzle, level))
+            return puzzle;
+    }
+}
+
+} // namespace engine

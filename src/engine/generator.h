@@ -1,0 +1,20 @@
+// Generating puzzles: one solution, a given level, givens symmetric under a half turn.
+#pragma once
+
+#include "engine/grader.h"
+#include "engine/random.h"
+
+#include <cstdint>
+
+namespace engine {
+
+// The puzzle of a level and a seed: the same on every machine and every build. Its givens stand
+// in half-turn symmetry, it has exactly one solution, its grade is the level, and no symmetric
+// pair of givens can go without losing the one solution or needing a harder technique.
+// Never fails: it tries solution grids one after another until one gives the level.
+Grid generate(Level level, std::uint64_t seed);
+
+// A random complete grid.
+Grid randomSolution(Random &random);
+
+} // namespace engine

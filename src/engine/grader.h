@@ -1,0 +1,46 @@
+// Grading: how a person would solve a puzzle, and how hard that is.
+#pragma once
+
+#include "engine/techniques.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class Level { Facile, Medio, Difficile, Diabolico };
+inline constexpr int kLevels = 4;
+
+// "facile", "medio", "difficile", "diabolico".
+const char *levelName(Level level);
+std::optional<Level> levelNamed(std::string_view name);
+
+// The level a technique belongs to.
+Level levelOf(Technique technique);
+// The hardest technique a level allows.
+Technique hardestOf(Level level);
+
+enum class Uniqueness { None, Unique, Multiple };
+
+struct Grade
+{
+    Uniqueness uniqueness = Uniqueness::None;
+    Level level = Level::Facile; // for a unique puzzle
+    std::optional<Technique> hardest; // none when the techniques do not finish it
+    std::vector<Step> steps; // as far as the techniques went
+};
+
+// Solves as a person does: the simplest technique that makes progress, one step, then from the
+// simplest again. Steps are kept only when `steps` is given.
+// Returns the hardest technique needed, or nothing when no technique up to `limit` goes on.
+// The puzzle must have a solution: on a contradictory one the steps mean nothing.
+std::optional<Technique> solveLogically(const Grid &puzzle, Technique limit,
+                                        std::vector<Step> *steps = nullptr);
+
+// Whether the techniques of a level (and the simpler ones) solve the puzzle.
+bool solvesWithin(const Grid &puzzle, Level level);
+
+Grade grade(const Grid &puzzle);
+
+} // namespace engine

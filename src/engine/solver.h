@@ -1,0 +1,25 @@
+// The exact solver: the solution of a puzzle, and how many it has, up to a limit.
+#pragma once
+
+#include "engine/grid.h"
+
+namespace engine {
+
+struct Solutions
+{
+    int count = 0; // 0, 1, or the limit when there are at least that many
+    Grid first {}; // the first solution found, when count > 0
+};
+
+// Searches for solutions until `limit` are found (at least 1). Candidates are bit sets; single
+// candidates and digits with a single place in a unit are placed before each guess, and a guess
+// is made on a cell with the fewest candidates.
+Solutions solve(const Grid &puzzle, int limit = 2);
+
+// 0, 1, or 2 for two or more.
+inline int countSolutions(const Grid &puzzle)
+{
+    return solve(puzzle, 2).count;
+}
+
+} // namespace engine

@@ -1,0 +1,400 @@
+// The puzzle engine on its own: reading and writing, the exact solver, the techniques of the
+// grader, and the generator.
+#include "engine/generator.h"
+#include "engine/solver.h"
+#include "engine/text.h"
+
+#include <QTest>
+
+using engine::Grid;
+using engine::Level;
+using engine::ReadError;
+using engine::Technique;
+
+Q_DECLARE_METATYPE(ReadError::Kind)
+
+namespace {
+
+// The magazine's puzzle that the game starts on, and its solution.
+constexpr auto kMagazine
+    = "..4.3.6...1.4.6.9.5.6.1.8.7.4.6.5.7.1.9...3.2.2.1.3.5.2.8.7.9.5.9.2.1.8...1.5.2..";
+constexpr auto kMagazineSolution
+    = "984537621712486593536912847843625179159748362627193458268374915395261784471859236";
+
+Grid gridOf(const char *text)
+{
+    const engine::ReadResult read = engine::readPuzzle(text);
+    if (!read.ok())
+        qFatal("bad fixture: %s", engine::describe(read.error).c_str());
+    return read.grid;
+}
+
+// Every row, column and box of a full grid holds each digit once.
+bool isValidSolution(const Grid &grid)
+{
+    for (const auto &unit : engine::kUnitCells) {
+        engine::Digits seen = 0;
+        for (std::uint8_t cell : unit) {
+            if (grid[cell] < 1 || grid[cell] > 9)
+                return false;
+            seen = engine::Digits(seen | engine::digitBit(grid[cell]));
+        }
+        if (seen != engine::kAllDigits)
+            return false;
+    }
+    return true;
+}
+
+bool keepsGivens(const Grid &puzzle, const Grid &solution)
+{
+    for (std::size_t i = 0; i < puzzle.size(); ++i) {
+        if (puzzle[i] != 0 && puzzle[i] != solution[i])
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+class EngineTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readsTheCommonForms_data();
+    void readsTheCommonForms();
+    void refusesWhatIsNotAPuzzle_data();
+    void refusesWhatIsNotAPuzzle();
+    void readsADataFileLine_data();
+    void readsADataFileLine();
+    void writesOneLine();
+
+    void solverCases_data();
+    void solverCases();
+
+    void techniqueIsNeededAndSound_data();
+    void techniqueIsNeededAndSound();
+    void magazinePuzzleIsFacile();
+
+    void generatedPuzzles_data();
+    void generatedPuzzles();
+    void sameSeedSamePuzzle_data();
+    void sameSeedSamePuzzle();
+};
+
+void EngineTest::readsTheCommonForms_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("one line, dots") << QByteArray(kMagazine);
+    QTest::newRow("one line, zeros") << QByteArray(kMagazine).replace('.', '0');
+    QByteArray grid;
+    for (int row = 0; row < 9; ++row) {
+        if (row == 3 || row == 6)
+            grid += "------+-------+------\n";
+        for (int column = 0; column < 9; ++column) {
+            if (column == 3 || column == 6)
+                grid += "| ";
+            grid += kMagazine[9 * row + column];
+            grid += ' ';
+        }
+        grid += "\r\n";
+    }
+    QTest::newRow("drawn grid, CRLF") << grid;
+    QTest::newRow("nine lines, blanks around")
+        << QByteArray("  ") + QByteArray(kMagazine).insert(9, "\n\t") + QByteArray("\n\n");
+}
+
+void EngineTest::readsTheCommonForms()
+{
+    QFETCH(QByteArray, text);
+    const engine::ReadResult read = engine::readPuzzle(text.toStdString());
+    QVERIFY2(read.ok(), engine::describe(read.error).c_str());
+    QCOMPARE(QByteArray::fromStdString(engine::writePuzzle(read.grid)), QByteArray(kMagazine));
+}
+
+void EngineTest::refusesWhatIsNotAPuzzle_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<ReadError::Kind>("kind");
+    QTest::addColumn<QString>("message");
+    const QByteArray magazine(kMagazine);
+    QTest::newRow("a letter") << QByteArray(magazine).replace(20, 1, "x")
+                              << ReadError::Kind::BadCharacter
+                              << "line 1, column 21: 'x' is not a cell";
+    QTest::newRow("a letter on the third line")
+        << QByteArray(magazine).insert(18, "\n").insert(9, "\n").replace(25, 1, "*")
+        << ReadError::Kind::BadCharacter << "line 3, column 6: '*' is not a cell";
+    QTest::newRow("accented letter, UTF-8")
+        << QByteArray(magazine).replace(0, 1, "è") << ReadError::Kind::BadCharacter
+        << "line 1, column 1: 'è' is not a cell";
+    QTest::newRow("a control character")
+        << QByteArray(magazine).replace(4, 1, "\x01") << ReadError::Kind::BadCharacter
+        << "line 1, column 5: character 1 is not a cell";
+    QTest::newRow("80 cells") << magazine.left(80) << ReadError::Kind::CellCount
+                              << "80 cells, 81 expected";
+    QTest::newRow("82 cells") << magazine + "." << ReadError::Kind::CellCount
+                              << "82 cells, 81 expected";
+    QTest::newRow("empty") << QByteArray() << ReadError::Kind::CellCount << "0 cells, 81 expected";
+    // Row 3 holds 5 . 6 . 1 . 8 . 7: a 5 in column 7 repeats the 5 of column 1.
+    QTest::newRow("a given repeated in a row")
+        << QByteArray(magazine).replace(25, 1, "5") << ReadError::Kind::RepeatedGiven
+        << "the 5 at row 3, column 1 is also given at row 3, column 8";
+    QTest::newRow("a given repeated in a box only")
+        << QByteArray(magazine).replace(1, 1, "5") << ReadError::Kind::RepeatedGiven
+        << "the 5 at row 1, column 2 is also given at row 3, column 1";
+}
+
+void EngineTest::refusesWhatIsNotAPuzzle()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(ReadError::Kind, kind);
+    QFETCH(QString, message);
+    const engine::ReadResult read = engine::readPuzzle(text.toStdString());
+    QCOMPARE(read.error.kind, kind);
+    QCOMPARE(QString::fromStdString(engine::describe(read.error)), message);
+}
+
+void EngineTest::readsADataFileLine_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<bool>("ok");
+    const QByteArray magazine(kMagazine);
+    QTest::newRow("the puzzle alone") << magazine << true;
+    QTest::newRow("a comment after a blank") << magazine + " hard one, 17 givens" << true;
+    QTest::newRow("a rating after a colon") << magazine + ":3.4:x" << true;
+    QTest::newRow("CSV") << magazine + "," + kMagazineSolution << true;
+    QTest::newRow("a tab") << magazine + "\tfrom a book" << true;
+    QTest::newRow("an 82nd cell straight after") << magazine + "5" << false;
+    QTest::newRow("a letter straight after") << magazine + "x" << false;
+    QTest::newRow("short") << magazine.left(79) + " 12" << false;
+}
+
+void EngineTest::readsADataFileLine()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(bool, ok);
+    const engine::ReadResult read = engine::readPuzzleLine(line.toStdString());
+    QCOMPARE(read.ok(), ok);
+    if (ok)
+        QCOMPARE(QByteArray::fromStdString(engine::writePuzzle(read.grid)), QByteArray(kMagazine));
+}
+
+void EngineTest::writesOneLine()
+{
+    Grid grid {};
+    grid[0] = 5;
+    grid[80] = 9;
+    QCOMPARE(QByteArray::fromStdString(engine::writePuzzle(grid)), "5" + QByteArray(79, '.') + "9");
+}
+
+void EngineTest::solverCases_data()
+{
+    QTest::addColumn<QByteArray>("puzzle");
+    QTest::addColumn<int>("solutions");
+    QTest::addColumn<QByteArray>("solution");
+    QTest::newRow("the magazine's puzzle")
+        << QByteArray(kMagazine) << 1 << QByteArray(kMagazineSolution);
+    // Published puzzles with 17 givens, the fewest a proper Sudoku can have.
+    QTest::newRow("17 givens, a")
+        << QByteArray(
+               ".......12.5.4............3.7..6..4....1..........8....92....8.....51.7.......3...")
+        << 1
+        << QByteArray(
+               "364978512152436978879125634738651429691247385245389167923764851486512793517893246");
+    QTest::newRow("17 givens, b")
+        << QByteArray(
+               ".......1.4.........2...........5.4.7..8...3....1.9....3..4..2...5.1........8.6...")
+        << 1
+        << QByteArray(
+               "693784512487512936125963874932651487568247391741398625319475268856129743274836159");
+    // Well-known hard puzzles for exact solvers.
+    QTest::newRow("hard for search")
+        << QByteArray(
+               "8..........36......7..9.2...5...7.......457.....1...3...1....68..85...1..9....4..")
+        << 1
+        << QByteArray(
+               "812753649943682175675491283154237896369845721287169534521974368438526917796318452");
+    QTest::newRow("empty board") << QByteArray(81, '.') << 2 << QByteArray();
+    QTest::newRow("two solutions: a deadly rectangle") << QByteArray(kMagazineSolution)
+                                                              .replace(0, 1, ".")
+                                                              .replace(3, 1, ".")
+                                                              .replace(18, 1, ".")
+                                                              .replace(21, 1, ".")
+                                                       << 2 << QByteArray();
+    QTest::newRow("contradiction: a cell with no digit left") << QByteArray("12345678."
+                                                                            "........9"
+                                                                            + QByteArray(63, '.'))
+                                                              << 0 << QByteArray();
+    QTest::newRow("contradiction found only by search") << QByteArray(
+        ".....5.8....6.1.43..........1.5........1.6...3.......553.....61........4.........")
+                                                        << 0 << QByteArray();
+    QTest::newRow("givens that repeat")
+        << QByteArray("11" + QByteArray(79, '.')) << 0 << QByteArray();
+    QTest::newRow("full and correct")
+        << QByteArray(kMagazineSolution) << 1 << QByteArray(kMagazineSolution);
+}
+
+void EngineTest::solverCases()
+{
+    QFETCH(QByteArray, puzzle);
+    QFETCH(int, solutions);
+    QFETCH(QByteArray, solution);
+    // Read without the reader's own check of repeated givens, so the solver meets them too.
+    Grid grid {};
+    for (int i = 0; i < 81; ++i)
+        grid[std::size_t(i)] = std::uint8_t(puzzle[i] == '.' ? 0 : puzzle[i] - '0');
+    const engine::Solutions found = engine::solve(grid, 2);
+    QCOMPARE(found.count, solutions);
+    QCOMPARE(engine::countSolutions(grid), solutions);
+    if (solutions > 0) {
+        QVERIFY(isValidSolution(found.first));
+        QVERIFY(keepsGivens(grid, found.first));
+    }
+    if (!solution.isEmpty())
+        QCOMPARE(QByteArray::fromStdString(engine::writePuzzle(found.first)), solution);
+}
+
+// Puzzles that the grader solves with the technique as its hardest: without it, the simpler
+// techniques stall; with it, every step agrees with the solution.
+void EngineTest::techniqueIsNeededAndSound_data()
+{
+    QTest::addColumn<Technique>("technique");
+    QTest::addColumn<QByteArray>("puzzle");
+    const std::pair<Technique, const char *> fixtures[] = {
+        {Technique::HiddenSingle,
+         ".8..6.13.5...436...6......5..2..6......7.5......1..9..6......7...162...3.45.1..6."},
+        {Technique::Pointing,
+         "..438.9...16.......8.6.7...47....1....1...2....9....58...7.8.1.......59...2.958.."},
+        {Technique::Claiming,
+         "...3.1.7...9.2...1..2.5.634......4.6.1.....9.5.4......285.3.1..6...9.3...9.1.8..."},
+        {Technique::NakedPair,
+         "48...5...6..92..........51....8..1.25..274..32.6..3....63..........97..4...3...95"},
+        {Technique::HiddenPair,
+         ".9...8.7..83.4.51.6....2....1.9.......5...6.......4.3....4....3.68.1.75..3.5...9."},
+        {Technique::NakedTriple,
+         "1.6..25.....5...26.32.8.7...59.....7.........8.....43...1.5.24.92...4.....41..3.8"},
+        {Technique::HiddenTriple,
+         ".91...7...42..6..9...4.....2...5.....8.1.7.3.....3...1.....4...1..8..35...8...12."},
+        {Technique::NakedQuad,
+         "...871..3....3.82...34..1..592........7...2........465..8..96...74.5....2..718..."},
+        {Technique::XWing,
+         "8...9.17..5......9...742....96...4.3..2...8..4.5...96....539...9......3..38.2...1"},
+        {Technique::Swordfish,
+         "..6.5.3..9.5.3...4..49.2..74..1..7......6......9..5..15..8.61..6...7.8.5..3.1.9.."},
+        {Technique::XYWing,
+         ".8.1.73.......275.73..54...6.4.......73...16.......4.8...52..19.167.......84.1.3."},
+        {Technique::XYZWing,
+         "..3..65.4.1....6..6.2.3..7.7....896.....6.....614....5.4..7.8.2..9....1.2.79..3.."},
+    };
+    for (const auto &[technique, puzzle] : fixtures)
+        QTest::newRow(engine::techniqueName(technique)) << technique << QByteArray(puzzle);
+}
+
+void EngineTest::techniqueIsNeededAndSound()
+{
+    QFETCH(Technique, technique);
+    QFETCH(QByteArray, puzzle);
+    const Grid grid = gridOf(puzzle.constData());
+    const Grid solution = engine::solve(grid, 1).first;
+    QCOMPARE(engine::countSolutions(grid), 1);
+
+    QVERIFY(!engine::solveLogically(grid, Technique(int(technique) - 1)));
+    std::vector<engine::Step> steps;
+    QCOMPARE(engine::solveLogically(grid, technique, &steps), std::optional(technique));
+
+    engine::Pencil pencil = engine::Pencil::fromGrid(grid);
+    bool used = false;
+    for (const engine::Step &step : steps) {
+        used = used || step.technique == technique;
+        if (step.cell >= 0)
+            QCOMPARE(int(solution[std::size_t(step.cell)]), step.digit);
+        else
+            QVERIFY(!step.eliminations.empty());
+        for (const engine::Elimination &elimination : step.eliminations) {
+            QVERIFY2(
+                !(elimination.digits & engine::digitBit(solution[std::size_t(elimination.cell)])),
+                engine::techniqueName(step.technique));
+            QVERIFY(pencil.candidates[std::size_t(elimination.cell)] & elimination.digits);
+        }
+        engine::apply(pencil, step);
+    }
+    QVERIFY(used);
+    QCOMPARE(pencil.value, solution);
+}
+
+void EngineTest::magazinePuzzleIsFacile()
+{
+    const engine::Grade grade = engine::grade(gridOf(kMagazine));
+    QCOMPARE(grade.uniqueness, engine::Uniqueness::Unique);
+    QCOMPARE(grade.level, Level::Facile);
+    QCOMPARE(grade.hardest, std::optional(Technique::NakedSingle));
+    QCOMPARE(int(grade.steps.size()), 45);
+}
+
+void EngineTest::generatedPuzzles_data()
+{
+    QTest::addColumn<Level>("level");
+    QTest::addColumn<quint64>("seed");
+    for (int level = 0; level < engine::kLevels; ++level) {
+        for (quint64 seed : {1ull, 2ull, 4127ull, 18446744073709551615ull})
+            QTest::addRow("%s %llu", engine::levelName(Level(level)), seed) << Level(level) << seed;
+    }
+}
+
+// Unique, symmetric, at the level asked, and as sparse as that level allows.
+void EngineTest::generatedPuzzles()
+{
+    QFETCH(Level, level);
+    QFETCH(quint64, seed);
+    const Grid puzzle = engine::generate(level, seed);
+    QCOMPARE(engine::countSolutions(puzzle), 1);
+    for (int cell = 0; cell < 81; ++cell)
+        QCOMPARE(puzzle[std::size_t(cell)] != 0, puzzle[std::size_t(80 - cell)] != 0);
+    const engine::Grade grade = engine::grade(puzzle);
+    QCOMPARE(grade.level, level);
+    for (int cell = 0; cell <= 40; ++cell) {
+        if (puzzle[std::size_t(cell)] == 0)
+            continue;
+        Grid fewer = puzzle;
+        fewer[std::size_t(cell)] = 0;
+        fewer[std::size_t(80 - cell)] = 0;
+        const bool stillFits = engine::countSolutions(fewer) == 1
+                               && (level == Level::Diabolico || engine::solvesWithin(fewer, level));
+        QVERIFY2(!stillFits, qPrintable(QStringLiteral("the pair at cell %1 could go").arg(cell)));
+    }
+}
+
+void EngineTest::sameSeedSamePuzzle_data()
+{
+    QTest::addColumn<Level>("level");
+    QTest::addColumn<quint64>("seed");
+    QTest::addColumn<QByteArray>("puzzle");
+    QTest::newRow("facile 1")
+        << Level::Facile << 1ull
+        << QByteArray(
+               "3.29....51....6.......7...27...6.5..54.....19..9.3...88...1.......6....16....49.3");
+    QTest::newRow("medio 4127")
+        << Level::Medio << 4127ull
+        << QByteArray(
+               ".42...8..7..4.1.5..1.62....5......2...97365...8......6....13.9..5.9.7..3..1...27.");
+    QTest::newRow("difficile 4127")
+        << Level::Difficile << 4127ull
+        << QByteArray(
+               "9...1....4.83.6.9..16.......354...7..2.9.1.4..4...263.......42..8.7.39.6....2...7");
+    QTest::newRow("diabolico 7")
+        << Level::Diabolico << 7ull
+        << QByteArray(
+               "7.1.....8.2.....41.561.9...1..5.8...58.....74...9.4..5...3.719.21.....8.6.....4.7");
+}
+
+// Pinned: a puzzle named by its level and number must stay the same in every build.
+void EngineTest::sameSeedSamePuzzle()
+{
+    QFETCH(Level, level);
+    QFETCH(quint64, seed);
+    QFETCH(QByteArray, puzzle);
+    QCOMPARE(QByteArray::fromStdString(engine::writePuzzle(engine::generate(level, seed))), puzzle);
+}
+
+QTEST_APPLESS_MAIN(EngineTest)
+#include "engine_test.moc"
