@@ -40,8 +40,8 @@ int timeSolving(bool countOnly)
     const auto start = Clock::now();
     do {
         for (const engine::Grid &puzzle : puzzles) {
-            checksum += countOnly ? engine::countSolutions(puzzle)
-                                  : engine::solve(puzzle, 1).first[0];
+            checksum
+                += countOnly ? engine::countSolutions(puzzle) : engine::solve(puzzle, 1).first[0];
             ++solved;
         }
     } while (millisecondsSince(start) < 1000.0);

@@ -17,11 +17,15 @@ expect "share/applications/$id.desktop" "the desktop entry"
 expect "share/icons/hicolor/scalable/apps/$id.svg" "the scalable icon"
 expect "share/metainfo/$id.metainfo.xml" "the AppStream metainfo"
 expect share/man/man6/sudoku.6.gz "the manual page"
+expect games/sudoku-engine "the engine's command line"
+expect share/man/man1/sudoku-engine.1.gz "the command line's manual page"
 expect share/doc/sudoku/copyright "the copyright"
 [ -x "$prefix/games/sudoku" ] || { echo "games/sudoku is not executable"; status=1; }
 # The manual page reads without a complaint from man's formatter.
-manual=$(zcat "$prefix/share/man/man6/sudoku.6.gz" | groff -man -Tutf8 -ww -z 2>&1) || status=1
-if [ -n "$manual" ]; then echo "the manual page: $manual"; status=1; fi
+for page in man6/sudoku.6.gz man1/sudoku-engine.1.gz; do
+    manual=$(zcat "$prefix/share/man/$page" | groff -man -Tutf8 -ww -z 2>&1) || status=1
+    if [ -n "$manual" ]; then echo "the manual page $page: $manual"; status=1; fi
+done
 
 entry="$prefix/share/applications/$id.desktop"
 grep -qx "Icon=$id" "$entry" || { echo "the desktop entry names another icon"; status=1; }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The folders depend one way: window -> checks -> board, everything -> toolkit. The board and the
-# checks must also stay free of widgets, so that their logic runs without a screen.
+# The folders depend one way: window -> checks -> board, everything GUI -> toolkit, and
+# cli -> engine -> board. The board and the checks stay free of widgets, so that their logic runs
+# without a screen; the engine and its command line use no Qt at all.
 set -u
 src=${1:?usage: check_layers.sh SOURCE_DIR}
 status=0
@@ -20,7 +21,9 @@ forbid() { # folder, pattern of forbidden includes, why
     fi
 }
 widgets='Q(Widget|Application|LineEdit|PushButton|Label|GroupBox|Frame|MessageBox|Style|Layout)|QtWidgets'
-forbid board "toolkit/|checks/|window/|Q" "the other folders or Qt"
-forbid checks "window/|$widgets" "the window or widgets"
-forbid toolkit "board/|checks/|window/" "the game's folders"
+forbid board "toolkit/|checks/|window/|engine/|cli/|Q" "the other folders or Qt"
+forbid checks "window/|cli/|$widgets" "the window or widgets"
+forbid toolkit "board/|checks/|window/|engine/|cli/" "the game's folders"
+forbid engine "toolkit/|checks/|window/|cli/|Q" "the game's window, the command line or Qt"
+forbid cli "toolkit/|checks/|window/|board/|Q" "the game's folders or Qt"
 exit $status

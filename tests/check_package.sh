@@ -17,7 +17,8 @@ contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for path in ./usr/games/sudoku ./usr/share/applications/org.example.Sudoku.desktop \
     ./usr/share/icons/hicolor/scalable/apps/org.example.Sudoku.svg \
     ./usr/share/metainfo/org.example.Sudoku.metainfo.xml ./usr/share/doc/sudoku/copyright \
-    ./usr/share/doc/sudoku/changelog.gz ./usr/share/man/man6/sudoku.6.gz; do
+    ./usr/share/doc/sudoku/changelog.gz ./usr/share/man/man6/sudoku.6.gz ./usr/games/sudoku-engine \
+    ./usr/share/man/man1/sudoku-engine.1.gz; do
     grep -qx "$path" <<<"$contents" || { echo "the package lacks $path"; status=1; }
 done
 [ "$(dpkg-deb -f "$deb" Architecture)" = "$(dpkg --print-architecture)" ] || status=1

@@ -6,9 +6,10 @@ BUILD_PACKAGES=(g++ make cmake qt6-base-dev qt6-qpa-plugins libqt6svg6 fonts-lib
 # To show it where there is no display: a virtual X server, a window manager, and the helper that
 # watches and photographs windows.
 DISPLAY_PACKAGES=(xvfb xauth openbox python3 python3-xlib)
-# To check the sources, validate the desktop files, build the Debian package, and read the game
+# To check the sources, validate the desktop files, build and check the Debian package, compare
+# the engine with an independent solver (qqwing), and read the game
 # the way a screen reader does.
-TEST_PACKAGES=(clang-format desktop-file-utils appstream dpkg-dev file lintian groff-base
+TEST_PACKAGES=(clang-format desktop-file-utils appstream dpkg-dev file lintian groff-base qqwing
     dbus-daemon at-spi2-core python3-pyatspi)
 # To build the Debian package alone.
 PACKAGE_PACKAGES=(dpkg-dev file)

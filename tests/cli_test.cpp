@@ -1,0 +1,154 @@
+// The engine's command line: what it prints and how it exits, line by line.
+#include "cli/cli.h"
+
+#include <QTest>
+
+#include <sstream>
+
+namespace {
+
+constexpr auto kMagazine
+    = "..4.3.6...1.4.6.9.5.6.1.8.7.4.6.5.7.1.9...3.2.2.1.3.5.2.8.7.9.5.9.2.1.8...1.5.2..";
+constexpr auto kSolution
+    = "984537621712486593536912847843625179159748362627193458268374915395261784471859236";
+constexpr auto kNoSolution
+    = ".....5.8....6.1.43..........1.5........1.6...3.......553.....61........4.........";
+
+struct Run
+{
+    int status;
+    QString out;
+    QString err;
+};
+
+Run run(const QStringList &arguments, const QString &input = {})
+{
+    std::vector<std::string> args;
+    for (const QString &argument : arguments)
+        args.push_back(argument.toStdString());
+    std::istringstream in(input.toStdString());
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = cli::run(args, in, out, err);
+    return {status, QString::fromStdString(out.str()), QString::fromStdString(err.str())};
+}
+
+} // namespace
+
+class CliTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void lines_data();
+    void lines();
+    void malformedLineNamesItsNumber();
+    void generateIsReproducible();
+    void usage_data();
+    void usage();
+};
+
+void CliTest::lines_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<int>("status");
+    const QString magazine = QString::fromLatin1(kMagazine);
+    const QString twoSolutions = QString::fromLatin1(kSolution)
+                                     .replace(0, 1, u'.')
+                                     .replace(3, 1, u'.')
+                                     .replace(18, 1, u'.')
+                                     .replace(21, 1, u'.');
+    const QString mixed = "# a comment\n\n" + magazine + " the magazine\n" + kNoSolution + "\n"
+                          + twoSolutions + "\n" + magazine.left(70) + "\n";
+    QTest::newRow("solve, one good line") << "solve" << magazine + "\n"
+                                          << QString::fromLatin1(kSolution) + "\n"
+                                          << 0;
+    QTest::newRow("solve, mixed") << "solve" << mixed
+                                  << QString::fromLatin1(kSolution)
+                                         + "\nno solution\nmultiple solutions\ninvalid\n"
+                                  << 2;
+    QTest::newRow("count, mixed") << "count" << mixed << "1\n0\n2\ninvalid\n" << 2;
+    QTest::newRow("grade, mixed") << "grade" << mixed
+                                  << "facile\tnaked single\nno solution\nmultiple solutions\n"
+                                     "invalid\n"
+                                  << 2;
+    QTest::newRow("count, not unique but well formed")
+        << "count" << magazine + "\n" + twoSolutions << "1\n2\n"
+        << 1;
+    QTest::newRow("grade, CRLF and a comma") << "grade" << magazine + ",x\r\n"
+                                             << "facile\tnaked single\n"
+                                             << 0;
+    QTest::newRow("nothing in") << "solve"
+                                << ""
+                                << "" << 0;
+}
+
+void CliTest::lines()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, input);
+    QFETCH(QString, output);
+    QFETCH(int, status);
+    const Run result = run({command}, input);
+    QCOMPARE(result.out, output);
+    QCOMPARE(result.status, status);
+}
+
+void CliTest::malformedLineNamesItsNumber()
+{
+    const Run result = run({"count"}, QString::fromLatin1(kMagazine) + "\n\nabc\n");
+    QCOMPARE(result.out, QStringLiteral("1\ninvalid\n"));
+    QCOMPARE(result.err,
+             QStringLiteral("sudoku-engine: line 3: line 1, column 1: 'a' is not a cell\n"));
+}
+
+void CliTest::generateIsReproducible()
+{
+    const Run first = run({"generate", "--level", "medio", "--count", "3", "--seed", "4127"});
+    const Run second = run({"generate", "--seed", "4127", "--count", "3", "--level", "medio"});
+    QCOMPARE(first.status, 0);
+    QCOMPARE(first.out, second.out);
+    const QStringList puzzles = first.out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(puzzles.size(), 3);
+    const Run graded = run({"grade"}, first.out);
+    QCOMPARE(graded.status, 0);
+    for (const QString &line : graded.out.split(u'\n', Qt::SkipEmptyParts))
+        QVERIFY2(line.startsWith(QStringLiteral("medio\t")), qPrintable(line));
+    // The first of the three is the puzzle numbered by the seed itself.
+    QCOMPARE(run({"generate", "--level", "medio", "--seed", "4127"}).out, puzzles.front() + "\n");
+}
+
+void CliTest::usage_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("outStart");
+    QTest::newRow("--help") << QStringList {"--help"} << 0 << "Usage: sudoku-engine";
+    QTest::newRow("--version") << QStringList {"--version"} << 0 << "sudoku-engine ";
+    QTest::newRow("no command") << QStringList {} << 64 << "";
+    QTest::newRow("unknown command") << QStringList {"play"} << 64 << "";
+    QTest::newRow("generate without a level") << QStringList {"generate"} << 64 << "";
+    QTest::newRow("unknown level") << QStringList {"generate", "--level", "easy"} << 64 << "";
+    QTest::newRow("bad count") << QStringList {"generate", "--level", "medio", "--count", "x"} << 64
+                               << "";
+    QTest::newRow("negative seed")
+        << QStringList {"generate", "--level", "medio", "--seed", "-1"} << 64 << "";
+    QTest::newRow("option without value") << QStringList {"generate", "--level"} << 64 << "";
+    QTest::newRow("solve with an argument") << QStringList {"solve", "file.txt"} << 64 << "";
+}
+
+void CliTest::usage()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, outStart);
+    const Run result = run(arguments);
+    QCOMPARE(result.status, status);
+    QVERIFY(result.out.startsWith(outStart));
+    QCOMPARE(result.err.isEmpty(), status == 0);
+}
+
+QTEST_APPLESS_MAIN(CliTest)
+#include "cli_test.moc"
