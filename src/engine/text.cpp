@@ -142,9 +142,14 @@ std::string describe(const ReadError &error)
     case ReadError::Kind::None:
         break;
     case ReadError::Kind::BadCharacter: {
-        const std::string shown = error.character < 0x20 || error.character == 0x7F
-                                      ? "character " + std::to_string(unsigned(error.character))
-                                      : "'" + utf8(error.character) + "'";
+        std::string shown;
+        if (error.character < 0x20 || error.character == 0x7F) {
+            shown = "character " + std::to_string(unsigned(error.character));
+        } else {
+            shown = "'";
+            shown += utf8(error.character);
+            shown += "'";
+        }
         return "line " + std::to_string(error.line) + ", column " + std::to_string(error.column)
                + ": " + shown + " is not a cell";
     }
