@@ -1,5 +1,6 @@
 // The engine's command line: what it prints and how it exits, line by line.
 #include "cli/cli.h"
+#include "support/magazine.h"
 
 #include <QTest>
 
@@ -7,10 +8,8 @@
 
 namespace {
 
-constexpr auto kMagazine
-    = "..4.3.6...1.4.6.9.5.6.1.8.7.4.6.5.7.1.9...3.2.2.1.3.5.2.8.7.9.5.9.2.1.8...1.5.2..";
-constexpr auto kSolution
-    = "984537621712486593536912847843625179159748362627193458268374915395261784471859236";
+constexpr auto kMagazine = kMagazinePuzzle;
+constexpr auto kSolution = kMagazineSolution;
 constexpr auto kNoSolution
     = ".....5.8....6.1.43..........1.5........1.6...3.......553.....61........4.........";
 

@@ -7,13 +7,11 @@
 #include "engine/random.h"
 #include "engine/solver.h"
 #include "engine/text.h"
+#include "support/magazine.h"
 
 #include <QTest>
 
 namespace {
-
-constexpr auto kMagazine
-    = "..4.3.6...1.4.6.9.5.6.1.8.7.4.6.5.7.1.9...3.2.2.1.3.5.2.8.7.9.5.9.2.1.8...1.5.2..";
 
 // Mostly the characters a puzzle is made of, now and then anything at all.
 std::string randomText(engine::Random &random)
@@ -30,7 +28,7 @@ std::string randomText(engine::Random &random)
 // The magazine's puzzle with a few bytes changed, inserted or removed.
 std::string mutatedPuzzle(engine::Random &random)
 {
-    std::string text = kMagazine;
+    std::string text = kMagazinePuzzle;
     for (std::uint32_t k = random.below(4) + 1; k > 0 && !text.empty(); --k) {
         const std::size_t at = random.below(std::uint32_t(text.size()));
         switch (random.below(3)) {

@@ -3,6 +3,7 @@
 #include "engine/generator.h"
 #include "engine/solver.h"
 #include "engine/text.h"
+#include "support/magazine.h"
 
 #include <QTest>
 
@@ -15,11 +16,7 @@ Q_DECLARE_METATYPE(ReadError::Kind)
 
 namespace {
 
-// The magazine's puzzle that the game starts on, and its solution.
-constexpr auto kMagazine
-    = "..4.3.6...1.4.6.9.5.6.1.8.7.4.6.5.7.1.9...3.2.2.1.3.5.2.8.7.9.5.9.2.1.8...1.5.2..";
-constexpr auto kMagazineSolution
-    = "984537621712486593536912847843625179159748362627193458268374915395261784471859236";
+constexpr auto kMagazine = kMagazinePuzzle;
 
 Grid gridOf(const char *text)
 {
@@ -74,6 +71,7 @@ private slots:
 
     void techniqueIsNeededAndSound_data();
     void techniqueIsNeededAndSound();
+    void hiddenQuadOnAnOpenRow();
     void magazinePuzzleIsFacile();
 
     void generatedPuzzles_data();
@@ -320,6 +318,34 @@ void EngineTest::techniqueIsNeededAndSound()
     }
     QVERIFY(used);
     QCOMPARE(pencil.value, solution);
+}
+
+// No puzzle among 15,000 generated ones needed a hidden quad as its hardest technique: the naked
+// subset of the other cells, tried first, finds the same step unless all nine cells of the unit
+// are open. So the finder is shown on such a row, pencilled alone on the board: digits 1 to 4 can
+// go only in its first four cells, which lose their other candidates.
+void EngineTest::hiddenQuadOnAnOpenRow()
+{
+    engine::Pencil pencil;
+    pencil.value.fill(1);
+    for (std::size_t k = 0; k < 9; ++k) {
+        pencil.value[k] = 0;
+        pencil.candidates[k] = k < 4 ? engine::kAllDigits : engine::Digits(0x1F0);
+    }
+    pencil.open = 9;
+    for (int size : {2, 3, 4})
+        QVERIFY(!engine::findNakedSubset(pencil, size));
+    QVERIFY(!engine::findHiddenSubset(pencil, 2));
+    const std::optional<engine::Step> step = engine::findHiddenSubset(pencil, 4);
+    QVERIFY(step);
+    QCOMPARE(step->technique, Technique::HiddenQuad);
+    QCOMPARE(step->digits, engine::Digits(0x00F));
+    QCOMPARE(step->pattern, std::vector<int>({0, 1, 2, 3}));
+    QCOMPARE(int(step->eliminations.size()), 4);
+    for (int k = 0; k < 4; ++k) {
+        QCOMPARE(step->eliminations[std::size_t(k)].cell, k);
+        QCOMPARE(step->eliminations[std::size_t(k)].digits, engine::Digits(0x1F0));
+    }
 }
 
 void EngineTest::magazinePuzzleIsFacile()

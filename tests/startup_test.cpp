@@ -1,6 +1,7 @@
 // The window as start-up leaves it: controls, layout, texts, state and focus.
 #include "support/boxes.h"
 #include "support/game.h"
+#include "support/magazine.h"
 #include "toolkit/fonts.h"
 
 #include <QFontInfo>
@@ -110,14 +111,8 @@ void StartupTest::stateAfterStartup()
 {
     const Form1 form;
     QCOMPARE(form.Griglia, board::Table {});
-    QCOMPARE(
-        form.Iniziale,
-        tableOf(
-            "..4.3.6...1.4.6.9.5.6.1.8.7.4.6.5.7.1.9...3.2.2.1.3.5.2.8.7.9.5.9.2.1.8...1.5.2.."));
-    QCOMPARE(
-        form.Soluzione,
-        tableOf(
-            "984537621712486593536912847843625179159748362627193458268374915395261784471859236"));
+    QCOMPARE(form.Iniziale, tableOf(kMagazinePuzzle));
+    QCOMPARE(form.Soluzione, tableOf(kMagazineSolution));
     QCOMPARE(form.Caricato, 1);
     QCOMPARE(form.SoluzioneUsata, 0);
     QCOMPARE(form.TentativiAiuto, 0);

@@ -100,13 +100,4 @@ constexpr int mirrorCell(int cell)
     return board::kCells - 1 - cell;
 }
 
-// How many cells hold a digit.
-constexpr int givenCount(const Grid &grid)
-{
-    int count = 0;
-    for (std::uint8_t value : grid)
-        count += value != 0 ? 1 : 0;
-    return count;
-}
-
 } // namespace engine

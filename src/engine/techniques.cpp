@@ -1,6 +1,8 @@
 // The human solving techniques, one finder each.
 #include "engine/techniques.h"
 
+#include <initializer_list>
+
 namespace engine {
 
 namespace {
@@ -23,17 +25,39 @@ int unitCell(int unit, int position)
     return kUnitCells[std::size_t(unit)][std::size_t(position)];
 }
 
-// Calls visit(mask) for every subset of `from` with `size` members, until visit returns true.
-template<typename Visit> bool forEachSubset(std::uint16_t from, int size, Visit visit)
+using Sets = std::array<std::uint16_t, board::kSide>;
+
+// The search that naked and hidden subsets and fish share: among nine sets (the candidates of a
+// unit's cells, the places of a digit in a unit, or in each line), `size` of them whose union has
+// only `size` members. Sets with fewer than `fewest` or more than `size` members take no part.
+// make(chosen, together) turns a choice and its union into a step; the first step that eliminates
+// anything is the answer.
+template<typename Make>
+std::optional<Step> findLockedSets(const Sets &sets, int size, int fewest, Make make)
 {
-    if (digitCount(Digits(from)) < size)
-        return false;
-    for (unsigned mask = 1; mask < (1u << board::kSide); ++mask) {
-        if ((mask & ~unsigned(from)) == 0 && digitCount(Digits(mask)) == size
-            && visit(std::uint16_t(mask)))
-            return true;
+    std::uint16_t eligible = 0;
+    for (int k = 0; k < board::kSide; ++k) {
+        const int count = digitCount(Digits(sets[std::size_t(k)]));
+        if (count >= fewest && count <= size)
+            eligible = std::uint16_t(eligible | (1u << k));
     }
-    return false;
+    if (digitCount(Digits(eligible)) < size)
+        return std::nullopt;
+    for (unsigned chosen = 1; chosen < (1u << board::kSide); ++chosen) {
+        if ((chosen & ~unsigned(eligible)) != 0 || digitCount(Digits(chosen)) != size)
+            continue;
+        std::uint16_t together = 0;
+        for (int k = 0; k < board::kSide; ++k) {
+            if (chosen & (1u << k))
+                together = std::uint16_t(together | sets[std::size_t(k)]);
+        }
+        if (digitCount(Digits(together)) != size)
+            continue;
+        Step step = make(std::uint16_t(chosen), together);
+        if (!step.eliminations.empty())
+            return step;
+    }
+    return std::nullopt;
 }
 
 Step placement(Technique technique, int cell, int digit)
@@ -65,23 +89,24 @@ std::vector<int> cellsAt(int unit, Positions positions)
     return cells;
 }
 
-// Locked candidates: within `inside`, a digit confined to the cells shared with one unit of
-// `lines`; it then goes in those cells, and leaves the rest of that unit.
+// Locked candidates: within one of the nine units from `insideFirst`, a digit confined to the
+// cells it shares with one unit of `lines`; it then goes in those cells, and leaves the rest of
+// that unit.
 std::optional<Step> findLocked(const Pencil &pencil, Technique technique, int insideFirst,
-                               int (*lineOf)(int), int (*otherLineOf)(int))
+                               std::initializer_list<int (*)(int)> lines)
 {
     for (int unit = insideFirst; unit < insideFirst + board::kSide; ++unit) {
         for (int digit = 1; digit <= board::kSide; ++digit) {
             const Positions positions = positionsOf(pencil, unit, digit);
             if (digitCount(Digits(positions)) < 2)
                 continue;
-            for (auto *line : {lineOf, otherLineOf}) {
-                const std::vector<int> cells = cellsAt(unit, positions);
+            const std::vector<int> cells = cellsAt(unit, positions);
+            for (auto *line : lines) {
                 const int target = line(cells.front());
                 bool confined = true;
                 for (int cell : cells)
                     confined = confined && line(cell) == target;
-                if (!confined || target == unit)
+                if (!confined)
                     continue;
                 Step step;
                 step.technique = technique;
@@ -97,19 +122,6 @@ std::optional<Step> findLocked(const Pencil &pencil, Technique technique, int in
         }
     }
     return std::nullopt;
-}
-
-int rowOfCell(int cell)
-{
-    return rowUnit(cell);
-}
-int columnOfCell(int cell)
-{
-    return columnUnit(cell);
-}
-int boxOfCell(int cell)
-{
-    return boxUnit(cell);
 }
 
 Technique subsetTechnique(bool naked, int size)
@@ -129,23 +141,10 @@ Technique subsetTechnique(bool naked, int size)
 std::optional<Step> findFishOn(const Pencil &pencil, int size, int digit, int baseFirst,
                                int coverFirst)
 {
-    std::array<Positions, board::kSide> lines {};
-    Positions eligible = 0;
-    for (int line = 0; line < board::kSide; ++line) {
+    Sets lines {};
+    for (int line = 0; line < board::kSide; ++line)
         lines[std::size_t(line)] = positionsOf(pencil, baseFirst + line, digit);
-        const int count = digitCount(Digits(lines[std::size_t(line)]));
-        if (count >= 1 && count <= size)
-            eligible = Positions(eligible | (1u << line));
-    }
-    std::optional<Step> found;
-    forEachSubset(eligible, size, [&](std::uint16_t base) {
-        Positions cover = 0;
-        for (int line = 0; line < board::kSide; ++line) {
-            if (base & (1u << line))
-                cover = Positions(cover | lines[std::size_t(line)]);
-        }
-        if (digitCount(Digits(cover)) != size)
-            return false;
+    return findLockedSets(lines, size, 1, [&](std::uint16_t base, std::uint16_t cover) {
         Step step;
         step.technique = size == 2 ? Technique::XWing : Technique::Swordfish;
         step.digits = digitBit(digit);
@@ -163,12 +162,8 @@ std::optional<Step> findFishOn(const Pencil &pencil, int size, int digit, int ba
                     eliminate(pencil, step, unitCell(coverFirst + k, line), digitBit(digit));
             }
         }
-        if (step.eliminations.empty())
-            return false;
-        found = std::move(step);
-        return true;
+        return step;
     });
-    return found;
 }
 
 bool isBivalue(const Pencil &pencil, int cell)
@@ -271,9 +266,8 @@ std::optional<Step> findHiddenSingle(const Pencil &pencil)
         for (int digit = 1; digit <= board::kSide; ++digit) {
             const Positions positions = positionsOf(pencil, unit, digit);
             if (digitCount(Digits(positions)) == 1) {
-                Step step = placement(Technique::HiddenSingle,
-                                      unitCell(unit, std::countr_zero(unsigned(positions))), digit);
-                return step;
+                return placement(Technique::HiddenSingle,
+                                 unitCell(unit, std::countr_zero(unsigned(positions))), digit);
             }
         }
     }
@@ -282,49 +276,35 @@ std::optional<Step> findHiddenSingle(const Pencil &pencil)
 
 std::optional<Step> findPointing(const Pencil &pencil)
 {
-    return findLocked(pencil, Technique::Pointing, 2 * board::kSide, rowOfCell, columnOfCell);
+    return findLocked(pencil, Technique::Pointing, 2 * board::kSide, {rowUnit, columnUnit});
 }
 
 std::optional<Step> findClaiming(const Pencil &pencil)
 {
-    if (auto step = findLocked(pencil, Technique::Claiming, 0, boxOfCell, boxOfCell))
+    if (auto step = findLocked(pencil, Technique::Claiming, 0, {boxUnit}))
         return step;
-    return findLocked(pencil, Technique::Claiming, board::kSide, boxOfCell, boxOfCell);
+    return findLocked(pencil, Technique::Claiming, board::kSide, {boxUnit});
 }
 
 std::optional<Step> findNakedSubset(const Pencil &pencil, int size)
 {
     for (int unit = 0; unit < kUnits; ++unit) {
-        Positions open = 0;
-        for (int k = 0; k < board::kSide; ++k) {
-            const int count = digitCount(pencil.candidates[std::size_t(unitCell(unit, k))]);
-            if (count >= 2 && count <= size)
-                open = Positions(open | (1u << k));
-        }
-        std::optional<Step> found;
-        forEachSubset(open, size, [&](std::uint16_t chosen) {
-            Digits together = 0;
+        Sets candidates {};
+        for (int k = 0; k < board::kSide; ++k)
+            candidates[std::size_t(k)] = pencil.candidates[std::size_t(unitCell(unit, k))];
+        auto step = findLockedSets(candidates, size, 2, [&](std::uint16_t cells, Digits digits) {
+            Step found;
+            found.technique = subsetTechnique(true, size);
+            found.digits = digits;
+            found.pattern = cellsAt(unit, cells);
             for (int k = 0; k < board::kSide; ++k) {
-                if (chosen & (1u << k))
-                    together = Digits(together | pencil.candidates[std::size_t(unitCell(unit, k))]);
+                if (!(cells & (1u << k)))
+                    eliminate(pencil, found, unitCell(unit, k), digits);
             }
-            if (digitCount(together) != size)
-                return false;
-            Step step;
-            step.technique = subsetTechnique(true, size);
-            step.digits = together;
-            step.pattern = cellsAt(unit, chosen);
-            for (int k = 0; k < board::kSide; ++k) {
-                if (!(chosen & (1u << k)))
-                    eliminate(pencil, step, unitCell(unit, k), together);
-            }
-            if (step.eliminations.empty())
-                return false;
-            found = std::move(step);
-            return true;
-        });
-        if (found)
             return found;
+        });
+        if (step)
+            return step;
     }
     return std::nullopt;
 }
@@ -332,36 +312,20 @@ std::optional<Step> findNakedSubset(const Pencil &pencil, int size)
 std::optional<Step> findHiddenSubset(const Pencil &pencil, int size)
 {
     for (int unit = 0; unit < kUnits; ++unit) {
-        std::array<Positions, board::kSide> where {};
-        Digits open = 0;
-        for (int digit = 1; digit <= board::kSide; ++digit) {
-            where[std::size_t(digit - 1)] = positionsOf(pencil, unit, digit);
-            const int count = digitCount(Digits(where[std::size_t(digit - 1)]));
-            if (count >= 2 && count <= size)
-                open = Digits(open | digitBit(digit));
-        }
-        std::optional<Step> found;
-        forEachSubset(open, size, [&](std::uint16_t digits) {
-            Positions together = 0;
-            for (int digit = 1; digit <= board::kSide; ++digit) {
-                if (digits & digitBit(digit))
-                    together = Positions(together | where[std::size_t(digit - 1)]);
-            }
-            if (digitCount(Digits(together)) != size)
-                return false;
-            Step step;
-            step.technique = subsetTechnique(false, size);
-            step.digits = digits;
-            step.pattern = cellsAt(unit, together);
-            for (int cell : step.pattern)
-                eliminate(pencil, step, cell, Digits(kAllDigits & ~digits));
-            if (step.eliminations.empty())
-                return false;
-            found = std::move(step);
-            return true;
-        });
-        if (found)
+        Sets places {}; // entry d - 1 for digit d, like a set of digits
+        for (int digit = 1; digit <= board::kSide; ++digit)
+            places[std::size_t(digit - 1)] = positionsOf(pencil, unit, digit);
+        auto step = findLockedSets(places, size, 2, [&](Digits digits, std::uint16_t positions) {
+            Step found;
+            found.technique = subsetTechnique(false, size);
+            found.digits = digits;
+            found.pattern = cellsAt(unit, positions);
+            for (int cell : found.pattern)
+                eliminate(pencil, found, cell, Digits(kAllDigits & ~digits));
             return found;
+        });
+        if (step)
+            return step;
     }
     return std::nullopt;
 }
