@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The folders depend one way: window -> checks -> board, everything GUI -> toolkit, and
-# cli -> engine -> board. The board and the checks stay free of widgets, so that their logic runs
-# without a screen; the engine and its command line use no Qt at all.
+# The folders depend one way: window -> checks -> board, window -> engine -> board, everything
+# GUI -> toolkit, and cli -> engine. The board and the checks stay free of widgets, so that their
+# logic runs without a screen; the engine and its command line use no Qt at all.
 set -u
 src=${1:?usage: check_layers.sh SOURCE_DIR}
 status=0

@@ -4,6 +4,8 @@
 // SUDOKU_PLAY_SEED and SUDOKU_PLAY_ACTIONS choose the run; a failure prints both, to replay it.
 #include "support/boxes.h"
 #include "support/game.h"
+#include "support/newgame.h"
+#include "window/PuzzleMaker.h"
 
 #include <QClipboard>
 #include <QMimeData>
@@ -69,23 +71,44 @@ const Key kKeys[] = {
 const Key kAccessKeys[] = {
     {Qt::Key_V, Qt::AltModifier, "v"}, {Qt::Key_T, Qt::AltModifier, "t"},
     {Qt::Key_A, Qt::AltModifier, "a"}, {Qt::Key_I, Qt::AltModifier, "i"},
-    {Qt::Key_R, Qt::AltModifier, "r"},
+    {Qt::Key_R, Qt::AltModifier, "r"}, {Qt::Key_N, Qt::AltModifier, "n"},
 };
 
 const char *const kButtons[]
-    = {"cmDInfo", "cmdVerifica", "cmdProva", "cmdInizio", "cmdRegole", "cmdAiuto"};
+    = {"cmDInfo", "cmdVerifica", "cmdProva", "cmdInizio", "cmdRegole", "cmdAiuto", "cmdNuova"};
+
+// Texts a player may enter in the new-game dialog: puzzles in several forms, and faulty ones.
+const char *const kEntries[] = {
+    "..4.3.6...1.4.6.9.5.6.1.8.7.4.6.5.7.1.9...3.2.2.1.3.5.2.8.7.9.5.9.2.1.8...1.5.2..",
+    "004030600010406090506010807040605070109000302020103050208070905090201080001050200",
+    "..4.3.6..\n.1.4.6.9.\n5.6.1.8.7\n.4.6.5.7.\n1.9...3.2\n.2.1.3.5.\n2.8.7.9.5\n"
+    ".9.2.1.8.\n..1.5.2..",
+    "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......",
+    "..4.3.6...1.4.6.9.5.6.1.8.7.4.6.5.7.1.9...3.2.2.1.3.5.2.8.7.9.5.9.2.1.8...1.5.2.",
+    "x.4.3.6...1.4.6.9.5.6.1.8.7.4.6.5.7.1.9...3.2.2.1.3.5.2.8.7.9.5.9.2.1.8...1.5.2..",
+    "444.3.6...1.4.6.9.5.6.1.8.7.4.6.5.7.1.9...3.2.2.1.3.5.2.8.7.9.5.9.2.1.8...1.5.2..",
+    ".................................................................................",
+    "",
+};
 
 class Player
 {
 public:
-    Player(unsigned seed, const Form1 &form)
+    Player(unsigned seed, const Form1 &form, MessageBoxes &boxes)
         : m_random(seed)
         , m_form(form)
+        , m_boxes(boxes)
+        , m_dialogs([this](NewGameDialog &dialog) { drive(dialog); })
     { }
+
+    // What the last action did in the new-game dialog, if it opened.
+    QString dialogActions() const { return m_dialogActions; }
 
     // Performs one random action and says what it was.
     QString act()
     {
+        m_dialogActions.clear();
+        m_boxes.setAnswer(pick(2) ? QMessageBox::Yes : QMessageBox::No);
         // Rare, because an access key's click is animated and takes a tenth of a second.
         if (pick(64) == 0) {
             const QString done = type(kAccessKeys[pick(int(std::size(kAccessKeys)))]);
@@ -148,6 +171,38 @@ private:
             QTest::qWait(5);
     }
 
+    // A choice in the dialog, started or cancelled; a refused text is then cancelled.
+    void drive(NewGameDialog &dialog)
+    {
+        const char *const choices[]
+            = {"level_0", "level_1", "level_2", "level_3", "numbered", "magazine", "enter"};
+        const char *choice = choices[pick(int(std::size(choices)))];
+        choiceIn(dialog, choice)->click();
+        m_dialogActions = QString::fromLatin1(choice);
+        if (choice == std::string_view("enter")) {
+            const char *entry = kEntries[pick(int(std::size(kEntries)))];
+            entryIn(dialog)->setPlainText(QString::fromLatin1(entry));
+        }
+        switch (pick(4)) {
+        case 0:
+            m_dialogActions += QStringLiteral(", Escape");
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+            return;
+        case 1:
+            m_dialogActions += QStringLiteral(", Enter");
+            QTest::keyClick(dialog.focusWidget() ? dialog.focusWidget() : &dialog, Qt::Key_Return);
+            break;
+        default:
+            m_dialogActions += QStringLiteral(", Inizia");
+            pressStart(dialog);
+            break;
+        }
+        if (dialog.isVisible()) {
+            m_dialogActions += QStringLiteral(", refused: ") + refusalIn(dialog);
+            pressCancel(dialog);
+        }
+    }
+
     int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(m_random); }
 
     QWidget *target()
@@ -199,6 +254,9 @@ private:
 
     std::mt19937 m_random;
     const Form1 &m_form;
+    MessageBoxes &m_boxes;
+    NewGameDialogs m_dialogs;
+    QString m_dialogActions;
 };
 
 // What must hold after any action; empty when all holds.
@@ -207,13 +265,15 @@ QString broken(const Form1 &form, qsizetype boxesShown)
     for (int i = 0; i < 81; ++i) {
         const QLineEdit *c = cell(form, i);
         const QString text = c->text();
-        if (board::isGiven(board::kGivens, i)) {
-            if (text != QString::number(board::kGivens[std::size_t(i)]))
+        if (board::isGiven(form.Iniziale, i)) {
+            if (text != QString::number(form.Iniziale[std::size_t(i)]))
                 return QStringLiteral("given cell %1 shows \"%2\"").arg(i).arg(text);
             if (c->palette().color(QPalette::Text) != QColor(255, 0, 255))
                 return QStringLiteral("given cell %1 lost its colour").arg(i);
         } else if (!text.isEmpty() && (text.size() != 1 || text < u"1" || text > u"9")) {
             return QStringLiteral("cell %1 holds \"%2\"").arg(i).arg(text);
+        } else if (c->palette().color(QPalette::Text) == QColor(255, 0, 255)) {
+            return QStringLiteral("cell %1, not a given, is coloured as one").arg(i);
         }
     }
     if (boxesShown > 2)
@@ -248,15 +308,21 @@ void RandomPlayTest::play()
     std::unique_ptr<Form1> form;
     std::unique_ptr<Player> player;
     QString history;
+    int dialogs = 0;
     for (int action = 0; action < actions; ++action) {
         if (action % kActionsPerGame == 0) {
             player.reset();
             form = showGame();
-            player = std::make_unique<Player>(seed + unsigned(action), *form);
+            player = std::make_unique<Player>(seed + unsigned(action), *form, boxes);
         }
         const qsizetype before = boxes.seen().size();
-        const QString done = player->act();
+        QString done = player->act();
+        QTRY_VERIFY_WITH_TIMEOUT(!form->puzzleMaker()->busy(), 10000);
         settle();
+        if (!player->dialogActions().isEmpty()) {
+            done += QStringLiteral(" [%1]").arg(player->dialogActions());
+            ++dialogs;
+        }
         history = (history + u'\n' + done).right(600);
         const QString fault = broken(*form, boxes.seen().size() - before);
         if (!fault.isEmpty()) {
@@ -271,8 +337,8 @@ void RandomPlayTest::play()
                     .arg(action + 1)));
         }
     }
-    qInfo("seed %u: %d actions, %lld message boxes seen and closed", seed, actions,
-          qlonglong(boxes.seen().size()));
+    qInfo("seed %u: %d actions, %lld message boxes seen and closed, %d new-game dialogs driven",
+          seed, actions, qlonglong(boxes.seen().size()), dialogs);
 }
 
 QTEST_MAIN(RandomPlayTest)

@@ -52,6 +52,7 @@ private slots:
     void captions();
     void layout_data();
     void layout();
+    void newGameButton();
     void colours();
     void tabOrder();
 };
@@ -157,9 +158,10 @@ void StartupTest::captions()
     QCOMPARE(frame->font().pointSizeF(), 9.75);
     QVERIFY(frame->font().bold());
     const QList<std::pair<const char *, QString>> captions = {
-        {"cmDInfo", "&Info"},     {"cmdVerifica", "&Verifica"},
-        {"cmdProva", "&Risolvi"}, {"cmdInizio", "&Torna Situazione Iniziale"},
-        {"cmdRegole", "&Regole"}, {"cmdAiuto", "&Aiutami"},
+        {"cmDInfo", "&Info"},           {"cmdVerifica", "&Verifica"},
+        {"cmdProva", "&Risolvi"},       {"cmdInizio", "&Torna Situazione Iniziale"},
+        {"cmdRegole", "&Regole"},       {"cmdAiuto", "&Aiutami"},
+        {"cmdNuova", "&Nuova partita"},
     };
     for (const auto &[name, caption] : captions)
         QCOMPARE(button(form, name)->text(), caption);
@@ -190,6 +192,26 @@ void StartupTest::layout_data()
     QTest::newRow("cmdRegole") << "cmdRegole" << twips(5580, 7500, 1095, 615) << 9.75;
     QTest::newRow("cmdAiuto") << "cmdAiuto" << twips(6720, 7500, 915, 615) << 9.75;
     QTest::newRow("lblRegole") << "lblRegole" << twips(7920, 600, 3915, 5115) << 12.0;
+}
+
+// The new-game button closes the row: its place and height are the row's, its width its caption's.
+void StartupTest::newGameButton()
+{
+    const Form1 form;
+    const QPushButton *nuova = button(form, "cmdNuova");
+    const QRect place = twips(7680, 7500, 0, 615);
+    QCOMPARE(nuova->pos(), place.topLeft());
+    QCOMPARE(nuova->height(), place.height());
+    QCOMPARE(nuova->font().pointSizeF(), 9.75);
+    QVERIFY(nuova->font().bold());
+    QCOMPARE(nuova->palette().color(QPalette::Button), QColor(0, 255, 255));
+    const int caption = nuova->fontMetrics().horizontalAdvance(QStringLiteral("Nuova partita"));
+    QVERIFY2(nuova->width() > caption && nuova->width() < caption + 30,
+             qPrintable(
+                 QStringLiteral("width %1 for a caption of %2").arg(nuova->width()).arg(caption)));
+    // On the window, clear of the rules panel and of the other buttons.
+    QVERIFY(form.rect().contains(nuova->geometry()));
+    QCOMPARE(nuova->x() - button(form, "cmdAiuto")->geometry().right() - 1, 3);
 }
 
 void StartupTest::layout()
@@ -245,7 +267,7 @@ void StartupTest::tabOrder()
     auto form = showGame();
     QStringList order;
     QWidget *widget = cell(*form, 0);
-    for (int step = 0; step < 88; ++step) {
+    for (int step = 0; step < 89; ++step) {
         order << widget->objectName();
         widget = widget->nextInFocusChain();
         while (!(widget->focusPolicy() & Qt::TabFocus) || !widget->isVisible())
@@ -260,6 +282,7 @@ void StartupTest::tabOrder()
              << "cmdInizio"
              << "cmdRegole"
              << "cmdAiuto"
+             << "cmdNuova"
              << "Text1_0";
     QCOMPARE(order, expected);
 
@@ -267,14 +290,14 @@ void StartupTest::tabOrder()
     cell(*form, 80)->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), button(*form, "cmDInfo"));
-    button(*form, "cmdAiuto")->setFocus();
+    button(*form, "cmdNuova")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), cell(*form, 0));
     // A hidden button is passed over.
     button(*form, "cmdAiuto")->hide();
     button(*form, "cmdRegole")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), cell(*form, 0));
+    QCOMPARE(QApplication::focusWidget(), button(*form, "cmdNuova"));
     settle();
 }
 

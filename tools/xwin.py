@@ -190,6 +190,14 @@ class Screen:
         xtest.fake_input(self.display, X.KeyRelease, code)
         self.display.sync()
 
+    def chord(self, modifier, name):
+        """A key pressed while a modifier is held: ('Alt_L', 'n')."""
+        held = self.display.keysym_to_keycode(XK.string_to_keysym(modifier))
+        xtest.fake_input(self.display, X.KeyPress, held)
+        self.key(name)
+        xtest.fake_input(self.display, X.KeyRelease, held)
+        self.display.sync()
+
     def click(self, x, y):
         """A left click at a point of the screen."""
         xtest.fake_input(self.display, X.MotionNotify, x=x, y=y)

@@ -55,13 +55,15 @@ bool hasGradeExactly(const Grid &puzzle, Level level)
 
 // Takes away symmetric pairs of givens in a random order, each as long as the puzzle stays
 // within the level.
-Grid thin(const Grid &solution, Level level, Random &random)
+Grid thin(const Grid &solution, Level level, Random &random, const std::stop_token &stop)
 {
     std::array<int, board::kCells / 2 + 1> pairs {};
     std::iota(pairs.begin(), pairs.end(), 0);
     random.shuffle(pairs);
     Grid puzzle = solution;
     for (int cell : pairs) {
+        if (stop.stop_requested())
+            break;
         const int mirror = mirrorCell(cell);
         puzzle[std::size_t(cell)] = 0;
         puzzle[std::size_t(mirror)] = 0;
@@ -107,13 +109,19 @@ Grid randomSolution(Random &random)
 
 Grid generate(Level level, std::uint64_t seed)
 {
-    for (std::uint64_t attempt = 0;; ++attempt) {
+    return *generate(level, seed, std::stop_token());
+}
+
+std::optional<Grid> generate(Level level, std::uint64_t seed, std::stop_token stop)
+{
+    for (std::uint64_t attempt = 0; !stop.stop_requested(); ++attempt) {
         Random random(mixSeed(mixSeed(seed, std::uint64_t(level)), attempt));
         const Grid solution = randomSolution(random);
-        const Grid puzzle = thin(solution, level, random);
-        if (hasGradeExactly(puzzle, level))
+        const Grid puzzle = thin(solution, level, random, stop);
+        if (!stop.stop_requested() && hasGradeExactly(puzzle, level))
             return puzzle;
     }
+    return std::nullopt;
 }
 
 } // namespace engine

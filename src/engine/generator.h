@@ -5,6 +5,8 @@
 #include "engine/random.h"
 
 #include <cstdint>
+#include <optional>
+#include <stop_token>
 
 namespace engine {
 
@@ -13,6 +15,8 @@ namespace engine {
 // pair of givens can go without losing the one solution or needing a harder technique.
 // Never fails: it tries solution grids one after another until one gives the level.
 Grid generate(Level level, std::uint64_t seed);
+// The same puzzle, made on a worker thread: nothing once a stop is requested.
+std::optional<Grid> generate(Level level, std::uint64_t seed, std::stop_token stop);
 
 // A random complete grid.
 Grid randomSolution(Random &random);

@@ -3,6 +3,7 @@
 
 #include "toolkit/text.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
 
 namespace toolkit {
@@ -42,6 +43,25 @@ void showMessage(QWidget *parent, const Message &message)
     // so that every platform returns the focus the same way.
     if (parent)
         parent->window()->activateWindow();
+}
+
+bool askYesNo(QWidget *parent, const QString &question, const QString &yes, const QString &no)
+{
+    QMessageBox box(parent);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setWindowTitle(QString::fromUtf16(kApplicationTitle));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(question);
+    box.setIcon(QMessageBox::Question);
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.button(QMessageBox::Yes)->setText(yes);
+    box.button(QMessageBox::No)->setText(no);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    const bool answer = box.exec() == QMessageBox::Yes;
+    if (parent)
+        parent->window()->activateWindow();
+    return answer;
 }
 
 } // namespace toolkit

@@ -3,6 +3,8 @@
 
 #include "toolkit/message.h"
 
+#include <QString>
+
 class QWidget;
 
 namespace toolkit {
@@ -10,5 +12,9 @@ namespace toolkit {
 // Shows the message application-modal over the parent's window and returns when the player has
 // closed it; the window is then active again with the focus where it was.
 void showMessage(QWidget *parent, const Message &message);
+
+// Asks a question over the parent's window with two buttons; true when the player answers yes.
+// No is the default and Escape's answer: nothing is lost by pressing Enter too soon.
+bool askYesNo(QWidget *parent, const QString &question, const QString &yes, const QString &no);
 
 } // namespace toolkit

@@ -12,6 +12,7 @@
 #include "toolkit/palette.h"
 #include "toolkit/rectangle.h"
 #include "toolkit/text.h"
+#include "window/PuzzleMaker.h"
 #include "window/layout.h"
 #include "window/texts.h"
 
@@ -29,6 +30,15 @@ const QColor kFrameColour(255, 255, 128);
 const QColor kBoxColour(192, 192, 255);
 const QColor kButtonColour(0, 255, 255);
 const QColor kRulesColour(192, 255, 192);
+
+// A button as wide as its caption needs on one line, with the margins the other buttons leave.
+constexpr int kFitsCaption = 0;
+constexpr int kCaptionMargin = 8; // pixels on each side
+
+int fittingWidth(const QPushButton &button)
+{
+    return button.fontMetrics().horizontalAdvance(button.text().remove(u'&')) + 2 * kCaptionMargin;
+}
 
 QRect twipsRect(const layout::Box &box)
 {
@@ -51,6 +61,8 @@ Form1::Form1(QWidget *parent)
     toolkit::presentWindowsAsWindows();
     createControls();
     connectCells();
+    m_maker = new PuzzleMaker(this);
+    connect(m_maker, &PuzzleMaker::made, this, &Form1::startGame);
     Form_Initialize();
     Form_Load();
     Text1[0]->setFocus();
@@ -135,6 +147,8 @@ void Form1::createButtons()
          &Form1::cmdInizio_Click},
         {&Form1::cmdRegole, "cmdRegole", texts::kRegole, 5580, 1095, 9.75, &Form1::cmdRegole_Click},
         {&Form1::cmdAiuto, "cmdAiuto", texts::kAiutami, 6720, 915, 9.75, &Form1::cmdAiuto_Click},
+        {&Form1::cmdNuova, "cmdNuova", texts::kNuovaPartita, 7680, kFitsCaption, 9.75,
+         &Form1::cmdNuova_Click},
     };
     for (const Button &entry : kButtons) {
         auto *button
@@ -143,6 +157,8 @@ void Form1::createButtons()
         button->setObjectName(QString::fromLatin1(entry.name));
         button->setGeometry(
             toolkit::twipsRect(entry.left, layout::kButtonTop, entry.width, layout::kButtonHeight));
+        if (entry.width == kFitsCaption)
+            button->resize(fittingWidth(*button), button->height());
         connect(button, &QPushButton::clicked, this, entry.handler);
         this->*entry.member = button;
     }

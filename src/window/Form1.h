@@ -3,6 +3,8 @@
 
 #include "board/puzzle.h"
 #include "checks/grid.h"
+#include "engine/grader.h"
+#include "window/games.h"
 
 #include <QString>
 #include <QWidget>
@@ -14,6 +16,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class PuzzleMaker;
 
 namespace toolkit {
 class CellEvents;
@@ -38,6 +41,9 @@ public:
     quint8 TentativiAiuto = 0; // random tries of the hint command in this run
     qint16 Aiuti = 0; // the hint command's step counter, left behind for the verdict
     QString Regole; // the rules text
+
+    const games::Puzzle &puzzle() const { return m_puzzle; }
+    PuzzleMaker *puzzleMaker() const { return m_maker; }
 
 private:
     void createControls();
@@ -72,6 +78,13 @@ private:
     void cmdInizio_Click();
     void cmdRegole_Click();
     void cmdAiuto_Click();
+    void cmdNuova_Click();
+
+    // New games: the board loaded as at start-up, the game's state afresh.
+    void startGame(const games::Puzzle &puzzle);
+    void colourCell(int index);
+    bool gameInProgress() const;
+    bool confirmLeaving(QWidget *asker) const;
 
     QGroupBox *Frame1 = nullptr;
     std::array<toolkit::FilledRectangle *, board::kSide> Shape1 {};
@@ -82,6 +95,10 @@ private:
     QPushButton *cmdInizio = nullptr;
     QPushButton *cmdRegole = nullptr;
     QPushButton *cmdAiuto = nullptr;
+    QPushButton *cmdNuova = nullptr;
     QLabel *lblRegole = nullptr;
     toolkit::CellEvents *m_cellEvents = nullptr;
+    PuzzleMaker *m_maker = nullptr;
+    games::Puzzle m_puzzle = games::magazine();
+    engine::Level m_lastLevel = engine::Level::Facile; // the dialog offers the last level chosen
 };

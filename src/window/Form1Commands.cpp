@@ -19,7 +19,7 @@ constexpr quint8 kTriesCeiling = 255; // the counter's width: it stays there rat
 
 void Form1::cmDInfo_Click()
 {
-    showMessage(texts::infoMessage());
+    showMessage(texts::infoMessage(m_puzzle));
 }
 
 void Form1::cmdProva_Click()

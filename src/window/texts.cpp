@@ -25,6 +25,21 @@ QString frameCaption()
            + kMagazine;
 }
 
+QString frameCaption(const games::Puzzle &puzzle)
+{
+    switch (puzzle.source) {
+    case games::Source::Magazine:
+        break;
+    case games::Source::Generated:
+        return QStringLiteral("Sudoku %1 N°%2")
+            .arg(texts::levelName(puzzle.level))
+            .arg(puzzle.number);
+    case games::Source::Entered:
+        return QStringLiteral("Sudoku inserito dal giocatore");
+    }
+    return frameCaption();
+}
+
 QString cellAccessibleName(int index)
 {
     return QStringLiteral("Casella %1, riga %2, colonna %3")
@@ -86,6 +101,97 @@ toolkit::Message infoMessage()
             QStringLiteral(" Codice a cura di ") + kAuthor + u' ',
         }),
         toolkit::MessageStyle::Information, QStringLiteral("Duvive Z°3 - Ededezi Derore ")};
+}
+
+toolkit::Message infoMessage(const games::Puzzle &puzzle)
+{
+    QStringList lines;
+    switch (puzzle.source) {
+    case games::Source::Magazine:
+        return infoMessage();
+    case games::Source::Generated:
+        lines = {QStringLiteral(" Rompicapo N° %1 di livello %2  ")
+                     .arg(puzzle.number)
+                     .arg(texts::levelName(puzzle.level)),
+                 QStringLiteral(" generato dal programma: si rigioca con Nuova partita, "),
+                 QStringLiteral(" Rompicapo numero, livello %1, numero %2 ")
+                     .arg(texts::levelName(puzzle.level))
+                     .arg(puzzle.number)};
+        break;
+    case games::Source::Entered:
+        lines = {QStringLiteral(" Rompicapo inserito dal giocatore  "),
+                 QStringLiteral(" di livello %1 ").arg(texts::levelName(puzzle.level))};
+        break;
+    }
+    lines << QStringLiteral(" Codice a cura di ") + kAuthor + u' ';
+    return {toolkit::joinLines(lines), toolkit::MessageStyle::Information,
+            QStringLiteral("Duvive Z°3 - Ededezi Derore ")};
+}
+
+QString levelName(engine::Level level)
+{
+    switch (level) {
+    case engine::Level::Facile:
+        break;
+    case engine::Level::Medio:
+        return QStringLiteral("Medio");
+    case engine::Level::Difficile:
+        return QStringLiteral("Difficile");
+    case engine::Level::Diabolico:
+        return QStringLiteral("Diabolico");
+    }
+    return QStringLiteral("Facile");
+}
+
+QString levelDescription(engine::Level level)
+{
+    switch (level) {
+    case engine::Level::Facile:
+        break;
+    case engine::Level::Medio:
+        return QStringLiteral("Anche candidati da escludere: cifre confinate in un quadrato o in "
+                              "una riga, coppie di caselle.");
+    case engine::Level::Difficile:
+        return QStringLiteral("Anche terne e quaterne, X-Wing, Swordfish, XY-Wing e XYZ-Wing.");
+    case engine::Level::Diabolico:
+        return QStringLiteral("Le tecniche note non bastano: bisogna procedere per ipotesi.");
+    }
+    return QStringLiteral("Basta trovare la sola cifra possibile in una casella o il solo posto "
+                          "di una cifra.");
+}
+
+QString refusal(const engine::ReadError &error)
+{
+    switch (error.kind) {
+    case engine::ReadError::Kind::None:
+        break;
+    case engine::ReadError::Kind::BadCharacter:
+        return QStringLiteral("Riga %1, colonna %2 del testo: «%3» non è una casella: servono le "
+                              "cifre da 1 a 9, e il punto o lo 0 per una casella vuota.")
+            .arg(error.line)
+            .arg(error.column)
+            .arg(QString::fromUcs4(&error.character, 1));
+    case engine::ReadError::Kind::CellCount:
+        return error.cells == 1
+                   ? QStringLiteral("Trovata 1 casella: ne servono 81.")
+                   : QStringLiteral("Trovate %1 caselle: ne servono 81.").arg(error.cells);
+    case engine::ReadError::Kind::RepeatedGiven:
+        return QStringLiteral("Il %1 della riga %2, colonna %3 è dato anche alla riga %4, "
+                              "colonna %5.")
+            .arg(error.digit)
+            .arg(board::rowOf(error.firstCell) + 1)
+            .arg(board::columnNumber(board::columnOf(error.firstCell)))
+            .arg(board::rowOf(error.secondCell) + 1)
+            .arg(board::columnNumber(board::columnOf(error.secondCell)));
+    }
+    return {};
+}
+
+QString refusal(engine::Uniqueness uniqueness)
+{
+    return uniqueness == engine::Uniqueness::None
+               ? QStringLiteral("Il rompicapo non ha nessuna soluzione.")
+               : QStringLiteral("Il rompicapo ha più di una soluzione.");
 }
 
 } // namespace texts

@@ -1,7 +1,10 @@
 // Every text the window shows of its own, letter for letter and blank for blank.
 #pragma once
 
+#include "engine/grader.h"
+#include "engine/text.h"
 #include "toolkit/message.h"
+#include "window/games.h"
 
 #include <QString>
 #include <QStringList>
@@ -10,6 +13,8 @@ namespace texts {
 
 QString windowCaption();
 QString frameCaption();
+// The frame's caption names the puzzle on the board; the magazine's keeps the caption above.
+QString frameCaption(const games::Puzzle &puzzle);
 
 // Button captions; the letter after "&" is the access key.
 inline constexpr auto kInfo = u"&Info";
@@ -19,6 +24,7 @@ inline constexpr auto kTornaSituazioneIniziale = u"&Torna Situazione Iniziale";
 inline constexpr auto kRegole = u"&Regole";
 inline constexpr auto kCancellaRegole = u"Cancella &Regole";
 inline constexpr auto kAiutami = u"&Aiutami";
+inline constexpr auto kNuovaPartita = u"&Nuova partita";
 
 // What a screen reader says of a cell: its number, row and column, and whether it is a given.
 QString cellAccessibleName(int index);
@@ -31,5 +37,33 @@ QStringList rulesLines();
 toolkit::Message protectionMessage(); // a given cell was clicked or changed
 toolkit::Message wrongCellMessage(); // a given cell received the focus
 toolkit::Message infoMessage();
+// Where a puzzle comes from and its level; the magazine's puzzle has the message above.
+toolkit::Message infoMessage(const games::Puzzle &puzzle);
+
+// The levels as the player sees them, and what each asks of the player.
+QString levelName(engine::Level level);
+QString levelDescription(engine::Level level);
+
+// Why a text the player entered cannot be played, naming the place.
+QString refusal(const engine::ReadError &error);
+QString refusal(engine::Uniqueness uniqueness);
+
+// The new-game dialog.
+inline constexpr auto kNewGameTitle = u"Nuova partita";
+inline constexpr auto kNumbered = u"Rompicapo &numero";
+inline constexpr auto kNumberedLevelName = u"Livello del rompicapo numero";
+inline constexpr auto kNumberName = u"Numero del rompicapo";
+inline constexpr auto kMagazinePuzzle = u"Il rompicapo della ri&vista";
+inline constexpr auto kEnter = u"Ins&erisci un rompicapo";
+inline constexpr auto kEnterFieldName = u"Rompicapo da inserire";
+inline constexpr auto kEnterHint
+    = u"Una riga di 81 caselle o il disegno della griglia: cifre da 1 a 9, punto o 0 per le "
+      u"caselle vuote.";
+inline constexpr auto kStart = u"Inizia";
+inline constexpr auto kCancel = u"Annulla";
+inline constexpr auto kLeaveQuestion = u"Abbandonare la partita in corso?";
+inline constexpr auto kYes = u"&Sì";
+inline constexpr auto kNo = u"&No";
+inline constexpr auto kPreparing = u"Preparazione del rompicapo…";
 
 } // namespace texts

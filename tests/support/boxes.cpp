@@ -4,9 +4,16 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QTest>
 
 int MessageBoxes::s_observers = 0;
+
+int &dialogObservers()
+{
+    static int observers = 0;
+    return observers;
+}
 
 MessageBoxes::MessageBoxes()
 {
@@ -31,6 +38,21 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (auto *dialog = qobject_cast<QDialog *>(watched);
+            dialog && !qobject_cast<QMessageBox *>(watched)
+            && !qobject_cast<QProgressDialog *>(watched) && event->type() == QEvent::Show
+            && dialogObservers() == 0 && dialog->isModal()) {
+            texts << dialog->windowTitle();
+            qWarning("unexpected dialog: %s", qPrintable(dialog->windowTitle()));
+            const QPointer<QDialog> shown(dialog);
+            QMetaObject::invokeMethod(
+                this,
+                [shown] {
+                    if (shown)
+                        shown->reject();
+                },
+                Qt::QueuedConnection);
+        }
         auto *box = qobject_cast<QMessageBox *>(watched);
         if (box && event->type() == QEvent::Show && MessageBoxes::s_observers == 0) {
             texts << box->text();
@@ -118,7 +140,8 @@ void MessageBoxes::close(QMessageBox *box)
         = box->windowModality() == Qt::ApplicationModal && QApplication::activeModalWidget() == box;
     seen.parent = box->parentWidget();
     m_seen.append(seen);
-    box->button(QMessageBox::Ok)->click();
+    const bool okOnly = box->button(QMessageBox::Ok) != nullptr;
+    box->button(okOnly ? QMessageBox::Ok : m_answer)->click();
 }
 
 void settle()

@@ -28,6 +28,8 @@ public:
     const QList<SeenBox> &seen() const { return m_seen; }
     QStringList texts() const;
     void clear() { m_seen.clear(); }
+    // A box that asks a question is answered with this button; Yes unless a test says otherwise.
+    void setAnswer(QMessageBox::StandardButton answer) { m_answer = answer; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -36,9 +38,14 @@ private:
     void close(QMessageBox *box);
 
     QList<SeenBox> m_seen;
+    QMessageBox::StandardButton m_answer = QMessageBox::Yes;
     static int s_observers;
     friend class UnexpectedBoxes;
 };
+
+// How many observers of the game's other dialogs live; while none does, such a dialog is
+// unexpected too, and cancelled.
+int &dialogObservers();
 
 // Message boxes that opened while no MessageBoxes observed them: each was closed at once so that
 // the test goes on, and its text is kept here for the test's cleanup to fail on. Returns and

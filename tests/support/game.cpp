@@ -33,11 +33,11 @@ QString cellTextOf(const QWidget &form, int index)
     return cell(form, index)->text();
 }
 
-void writeSolution(const QWidget &form, const QList<int> &except)
+void writeSolution(const Form1 &form, const QList<int> &except)
 {
     for (int i = 0; i < board::kCells; ++i) {
-        if (!board::isGiven(board::kGivens, i) && !except.contains(i))
-            cell(form, i)->setText(QString::number(board::kSolution[std::size_t(i)]));
+        if (!board::isGiven(form.Iniziale, i) && !except.contains(i))
+            cell(form, i)->setText(QString::number(form.Soluzione[std::size_t(i)]));
     }
 }
 
@@ -53,14 +53,14 @@ void focusCell(const QWidget &form, int index)
     settle();
 }
 
-void typeSolution(const QWidget &form)
+void typeSolution(const Form1 &form)
 {
     for (int i = 0; i < board::kCells; ++i) {
         if (!cellTextOf(form, i).isEmpty())
             continue;
         QTest::mouseClick(cell(form, i), Qt::LeftButton);
         settle();
-        QTest::keyClick(cell(form, i), char('0' + board::kSolution[std::size_t(i)]));
+        QTest::keyClick(cell(form, i), char('0' + form.Soluzione[std::size_t(i)]));
     }
 }
 

@@ -15,9 +15,9 @@ QLineEdit *cell(const QWidget &form, int index);
 QString cellTextOf(const QWidget &form, int index);
 QPushButton *button(const QWidget &form, const char *name);
 
-// Writes the solution into every cell the player fills, as a program write; the cells listed in
-// `except` are left as they are.
-void writeSolution(const QWidget &form, const QList<int> &except = {});
+// Writes the solution of the puzzle on the board into every cell the player fills, as a program
+// write; the cells listed in `except` are left as they are.
+void writeSolution(const Form1 &form, const QList<int> &except = {});
 
 // Program writes into single cells: cell index, text.
 void writeCells(const QWidget &form, const QList<std::pair<int, QString>> &cells);
@@ -27,7 +27,7 @@ void focusCell(const QWidget &form, int index);
 
 // Types the solution into every empty cell as a player does: a click into the cell, then its
 // digit.
-void typeSolution(const QWidget &form);
+void typeSolution(const Form1 &form);
 
 // Presses a button with the mouse and lets every box it opens be seen and closed.
 void press(const QWidget &form, const char *name);

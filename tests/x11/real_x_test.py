@@ -4,16 +4,21 @@
 Checks that the window opens maximised with the frame, the boxes, the cells and the buttons at
 their places and in their colours, that a digit typed with a real key event is drawn, that moving
 into a given cell (a click, or Tab from the cell before it) is answered by one "qui non va bene"
-box and the focus lands on the first empty cell, and that closing the window ends the program by
-itself with status 0. Saves the screenshot that the
-README shows (see scripts/screenshot).
+box and the focus lands on the first empty cell. Then, with the keyboard, starts a "Medio" game
+through "Nuova partita" (after the question that the game in progress is left), reads its
+givens off the screen and has the engine count its solutions, types into it, verifies and solves
+it; pastes a malformed puzzle into the dialog and sees it refused. Last, closing the window ends
+the program by itself with status 0. Saves the screenshot that the README shows (see
+scripts/screenshot).
 
-    real_x_test.py GAME [--screenshot PNG]
+    real_x_test.py GAME [--engine SUDOKU_ENGINE] [--screenshot PNG]
 
 Exits 77 (skipped) only where Xvfb cannot start.
 """
 
 import argparse
+import os
+import shutil
 import subprocess
 import sys
 import time
@@ -27,6 +32,7 @@ BUTTON = (0, 255, 255)
 GIVEN = (255, 0, 255)
 TEXT = (0, 0, 0)
 BOX_TITLE = "Sudoku"  # a message box without a title of its own shows the application's
+NEW_GAME = "Nuova partita"
 
 
 def count_in(image, rect, colour):
@@ -38,6 +44,120 @@ def count_in(image, rect, colour):
 def has_digit(screen, window, index):
     # The text cursor alone is about 21 dark pixels; a bold digit is more than 45.
     return count_in(screen.grab(*screen.rectangle(window)), cell_rect(index), TEXT) > 35
+
+
+def dark_in(image, rect):
+    x0, y0, width, height = rect
+    return sum(1 for y in range(y0, y0 + height) for x in range(x0, x0 + width)
+               if sum(image.pixel(x, y)) < 384)
+
+
+def magenta_shape(image, rect):
+    """The magenta pixels of a cell, moved to their own top-left corner: a given's digit."""
+    x0, y0, width, height = rect
+    points = [(x, y) for y in range(y0, y0 + height) for x in range(x0, x0 + width)
+              if image.pixel(x, y) == GIVEN]
+    if not points:
+        return None
+    left = min(x for x, _ in points)
+    top = min(y for _, y in points)
+    return frozenset((x - left, y - top) for x, y in points)
+
+
+def read_givens(image, shapes):
+    """The board's givens as one line, each digit matched to the shapes learnt from the magazine's
+    puzzle."""
+    line = ""
+    for index in range(81):
+        shape = magenta_shape(image, cell_rect(index))
+        if shape is None:
+            line += "."
+        else:
+            line += min(shapes, key=lambda digit: len(shapes[digit] ^ shape))
+    return line
+
+
+def new_game_dialog(screen):
+    screen.chord("Alt_L", "n")
+    return wait_for(lambda: screen.titled(NEW_GAME), "the 'Nuova partita' dialog")
+
+
+def play_new_game(screen, window, engine, shapes):
+    """Starts a Medio game with the keyboard alone, reads it, types into it, verifies, solves."""
+    before = read_givens(screen.grab(*screen.rectangle(window)), shapes)
+    new_game_dialog(screen)
+    screen.chord("Alt_L", "m")
+    time.sleep(0.3)  # an access key's click is animated: it lands a tenth of a second later
+    screen.key("Return")
+    # The player has written digits: leaving the game is asked first, and answered Sì.
+    wait_for(lambda: screen.titled(BOX_TITLE), "the question before the game is left")
+    screen.chord("Alt_L", "s")
+    wait_for(lambda: not screen.titled(NEW_GAME), "the dialog to close")
+
+    def new_board():
+        image = screen.wait_drawn(window)
+        line = read_givens(image, shapes)
+        return line if line != before else None
+    givens = wait_for(new_board, "a new board")
+    counted = subprocess.run([engine, "count"], input=givens + "\n", capture_output=True,
+                             text=True, check=True).stdout.strip()
+    expect(counted == "1", f"the new board, {givens}, has one solution: {counted}")
+    graded = subprocess.run([engine, "grade"], input=givens + "\n", capture_output=True,
+                            text=True, check=True).stdout.split()
+    expect(graded[0] == "medio", f"the engine grades it medio: {graded}")
+
+    # The focus is on the first empty cell: a digit typed is drawn there.
+    first = givens.index(".")
+    screen.key("5")
+    wait_for(lambda: has_digit(screen, window, first), f"the 5 typed into cell {first + 1}")
+    screen.chord("Alt_L", "v")
+    wait_for(lambda: screen.titled(" Messaggio di errore"), "the empty-cell message")
+    screen.key("Return")
+    wait_for(lambda: not screen.titled(" Messaggio di errore"), "the message to close")
+    # Alt+R is shared with "&Regole": a click on "&Risolvi".
+    x, y, _, _ = screen.rectangle(window)
+    screen.click(x + 200, y + 520)
+    # A thin 7 has fewer pure black pixels than has_digit asks for: the dark ones are counted,
+    # antialiased edges too; the text cursor alone is about 21.
+    wait_for(lambda: all(dark_in(screen.grab(*screen.rectangle(window)), cell_rect(index)) > 30
+                         for index, given in enumerate(givens) if given == "."),
+             "the solution in every cell")
+    screen.chord("Alt_L", "v")
+    wait_for(lambda: screen.titled("Messaggio sulla soluzione"), "the verdict on the solution")
+    screen.key("Return")
+    wait_for(lambda: not screen.titled("Messaggio sulla soluzione"), "the verdict to close")
+    print(f"ok: a Medio game started from the keyboard: {givens}, one solution; typed, "
+          "verified and solved")
+    return givens
+
+
+def paste_malformed(screen, window, shapes, givens):
+    """A puzzle with a letter in it, pasted into the dialog, is refused there."""
+    clipboard = subprocess.Popen(["xclip", "-selection", "clipboard", "-loops", "1"],
+                                 stdin=subprocess.PIPE, text=True)
+    clipboard.stdin.write(givens[:40] + "x" + givens[41:])
+    clipboard.stdin.close()
+    try:
+        # The game was solved: no question this time.
+        dialog = new_game_dialog(screen)[0]
+        screen.chord("Alt_L", "e")
+        time.sleep(0.3)
+        screen.key("Tab")
+        time.sleep(0.2)
+        screen.chord("Control_L", "v")
+        time.sleep(0.2)
+        screen.key("Return")
+        refusal = (128, 0, 0)
+        wait_for(lambda: screen.grab(*screen.rectangle(dialog)).contains(refusal),
+                 "the refusal drawn in the dialog")
+        expect(bool(screen.titled(NEW_GAME)), "the dialog stays open")
+        screen.key("Escape")
+        wait_for(lambda: not screen.titled(NEW_GAME), "the dialog to close")
+        board = read_givens(screen.wait_drawn(window), shapes)
+        expect(board == givens, "the board is unchanged")
+        print("ok: a malformed puzzle pasted into the dialog is refused, the board unchanged")
+    finally:
+        clipboard.kill()
 
 
 def enter_given_cell(screen, window, move, landing, digit):
@@ -55,7 +175,7 @@ def enter_given_cell(screen, window, move, landing, digit):
     print(f"ok: the focus landed on the first empty cell, {landing + 1}")
 
 
-def run(game, screenshot):
+def run(game, engine, screenshot):
     screen = xwin.Screen()
     manager = xwin.start_window_manager(screen)
     process = subprocess.Popen([game])
@@ -81,6 +201,11 @@ def run(game, screenshot):
         expect(image.pixel(450, 505) == BUTTON, "the last button's face is painted cyan")
         expect(count_in(image, cell_rect(2), GIVEN) > 20, "the given 4 is drawn in magenta")
         expect(count_in(image, cell_rect(1), TEXT) == 0, "cell 2 starts empty")
+        # The digits' shapes, learnt from the magazine's givens (cell 1 is empty).
+        magazine = "..4.3.6...1.4.6.9.5.6.1.8.7.4.6.5.7.1.9...3.2.2.1.3.5.2.8.7.9.5.9.2.1.8...1.5.2.."
+        shapes = {digit: magenta_shape(image, cell_rect(index))
+                  for index, digit in enumerate(magazine) if digit != "."}
+        expect(read_givens(image, shapes) == magazine, "the givens read off the screen")
 
         def click_cell(index):
             def click():
@@ -108,6 +233,11 @@ def run(game, screenshot):
         wait_for(lambda: has_digit(screen, window, 3), "the 5 typed into cell 4")
         enter_given_cell(screen, window, lambda: screen.key("Tab"), 5, "7")
 
+        givens = play_new_game(screen, window, engine, shapes)
+        expect(shutil.which("xclip") is not None,
+               "xclip is installed to hold the clipboard (scripts/test installs it)")
+        paste_malformed(screen, window, shapes, givens)
+
         screen.close(window)
         status = process.wait(timeout=10)
         expect(status == 0, f"closing the window ends the program with status {status}")
@@ -121,9 +251,13 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__,
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("game")
+    parser.add_argument("--engine", help="the engine's command line, to count the new board's "
+                        "solutions (default: sudoku-engine beside the game)")
     parser.add_argument("--screenshot", help="where to save the picture of the window")
     arguments = parser.parse_args()
-    return run_on_private_display(run, arguments.game, arguments.screenshot)
+    engine = arguments.engine or os.path.join(os.path.dirname(os.path.abspath(arguments.game)),
+                                              "sudoku-engine")
+    return run_on_private_display(run, arguments.game, engine, arguments.screenshot)
 
 if __name__ == "__main__":
     sys.exit(main())

@@ -4,7 +4,10 @@
 On a private Xvfb and a private session bus, starts the game with accessibility on and, through
 AT-SPI, finds the application, its window, its 81 cells, its six buttons and its rules label;
 types a digit with a real key event and reads it back; follows the focus event of a Tab; presses
-"&Verifica" through the button's action and reads the message box as an alert.
+"&Verifica" through the button's action and reads the message box as an alert. Then starts a
+"Difficile" game through the "Nuova partita" dialog, by the actions of its radio button and of
+"Inizia", reads the new givens back from the cells and has the engine grade them; and enters a
+malformed puzzle through the text interface, to read the refusal.
 
     screen_reader_test.py GAME
 
@@ -51,6 +54,107 @@ def descendants(pyatspi, node, role):
                                       and item.getRole() == role)
 
 
+def press(pyatspi, node):
+    action = node.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    action.doAction(names.index("Press") if "Press" in names else 0)
+
+
+def open_dialog(pyatspi, application, button):
+    press(pyatspi, button)
+    return wait_for(lambda: next((child for child in application
+                                  if child is not None and child.getRole() == pyatspi.ROLE_DIALOG
+                                  and child.name == "Nuova partita"), None),
+                    "the 'Nuova partita' dialog")
+
+
+def dialog_closed(pyatspi, application):
+    return all(child is None or child.getRole() != pyatspi.ROLE_DIALOG for child in application)
+
+
+def start_difficile(pyatspi, application, window, button, cells):
+    """Starts a Difficile game through the dialog's actions and reads its givens from the cells."""
+    dialog = open_dialog(pyatspi, application, button)
+    radios = {radio.name: radio
+              for radio in descendants(pyatspi, dialog, pyatspi.ROLE_RADIO_BUTTON)}
+    expect({"Facile", "Medio", "Difficile", "Diabolico"} <= set(radios),
+           f"the levels by name: {sorted(radios)}")
+    expect(all(radios[name].description for name in ("Facile", "Medio", "Difficile", "Diabolico")),
+           "each level tells what it asks of the player")
+    print(f"ok: 'Difficile' is described as {radios['Difficile'].description!r}")
+    fields = [field for field in descendants(pyatspi, dialog, pyatspi.ROLE_TEXT)
+              if field.name == "Rompicapo da inserire"]
+    expect(len(fields) == 1, "the field 'Rompicapo da inserire'")
+    press(pyatspi, radios["Difficile"])
+    wait_for(lambda: radios["Difficile"].getState().contains(pyatspi.STATE_CHECKED),
+             "'Difficile' to be chosen")
+    start = [item for item in descendants(pyatspi, dialog, pyatspi.ROLE_PUSH_BUTTON)
+             if item.name == "Inizia"]
+    expect(len(start) == 1, "the button 'Inizia'")
+    press(pyatspi, start[0])
+    # The digit typed before is a game in progress: leaving it is asked, and answered Sì.
+    question = wait_for(lambda: next((child for child in application
+                                      if child is not None
+                                      and child.getRole() == pyatspi.ROLE_ALERT), None),
+                        "the question before the game is left")
+    labels = [label.name for label in descendants(pyatspi, question, pyatspi.ROLE_LABEL)]
+    expect("Abbandonare la partita in corso?" in labels, f"the question reads: {labels}")
+    answers = {answer.name: answer
+               for answer in descendants(pyatspi, question, pyatspi.ROLE_PUSH_BUTTON)}
+    expect(set(answers) == {"Sì", "No"}, f"the answers: {sorted(answers)}")
+    press(pyatspi, answers["Sì"])
+    wait_for(lambda: dialog_closed(pyatspi, application), "the dialog to close")
+
+    def caption():
+        panels = [item.name for item in pyatspi.findAllDescendants(
+            window, lambda item: item is not None and item.name.startswith("Sudoku Difficile N°"))]
+        return panels[0] if panels else None
+    title = wait_for(caption, "the frame's caption to name the Difficile puzzle")
+
+    def board():
+        line = ""
+        for cell in cells:
+            text = cell.queryText().getText(0, -1)
+            if cell.description == "numero dato":
+                if len(text) != 1 or not text.isdigit():
+                    return None
+                line += text
+            elif text:
+                return None
+            else:
+                line += "."
+        return line
+    givens = wait_for(board, "the new givens to read back from the described cells")
+    graded = subprocess.run([ENGINE, "grade"], input=givens + "\n", capture_output=True,
+                            text=True, check=True).stdout.split()
+    expect(graded[0] == "difficile", f"the engine grades {givens} as {graded}")
+    print(f"ok: {title!r} read back over the bus: {givens}, graded difficile")
+    return givens
+
+
+def refuse_malformed(pyatspi, application, button, givens):
+    """Enters 80 cells through the text interface and reads the refusal."""
+    dialog = open_dialog(pyatspi, application, button)
+    field = [field for field in descendants(pyatspi, dialog, pyatspi.ROLE_TEXT)
+             if field.name == "Rompicapo da inserire"][0]
+    field.queryEditableText().setTextContents(givens[:80])
+    start = [item for item in descendants(pyatspi, dialog, pyatspi.ROLE_PUSH_BUTTON)
+             if item.name == "Inizia"][0]
+    press(pyatspi, start)
+    refusal = "Trovate 80 caselle: ne servono 81."
+    wait_for(lambda: field.description == refusal, "the refusal as the field's description")
+    labels = [label.name for label in descendants(pyatspi, dialog, pyatspi.ROLE_LABEL)]
+    expect(refusal in labels, f"the refusal shows in the dialog: {labels}")
+    cancel = [item for item in descendants(pyatspi, dialog, pyatspi.ROLE_PUSH_BUTTON)
+              if item.name == "Annulla"][0]
+    press(pyatspi, cancel)
+    wait_for(lambda: dialog_closed(pyatspi, application), "the dialog to close")
+    print("ok: a malformed puzzle is refused, the reason read over the bus")
+
+
+ENGINE = None
+
+
 def run(game):
     import pyatspi
 
@@ -78,8 +182,8 @@ def run(game):
         buttons = {button.name: button
                    for button in descendants(pyatspi, window, pyatspi.ROLE_PUSH_BUTTON)}
         expected = {"Info", "Verifica", "Risolvi", "Torna Situazione Iniziale", "Regole",
-                    "Aiutami"}
-        expect(set(buttons) == expected, f"the six buttons by caption: {sorted(buttons)}")
+                    "Aiutami", "Nuova partita"}
+        expect(set(buttons) == expected, f"the seven buttons by caption: {sorted(buttons)}")
         labels = [label for label in descendants(pyatspi, window, pyatspi.ROLE_LABEL)
                   if label.name.startswith("  R E G O L A")]
         expect(len(labels) == 1, "the rules label")
@@ -120,6 +224,9 @@ def run(game):
         wait_for(lambda: all(child is None or child.getRole() != pyatspi.ROLE_ALERT
                              for child in application), "the message box to close")
 
+        givens = start_difficile(pyatspi, application, window, buttons["Nuova partita"], cells)
+        refuse_malformed(pyatspi, application, buttons["Nuova partita"], givens)
+
         screen.close(xwin_window)
         status = process.wait(timeout=10)
         expect(status == 0, f"the game ends with status {status}")
@@ -130,7 +237,9 @@ def run(game):
 
 
 def main():
+    global ENGINE
     game = sys.argv[1]
+    ENGINE = os.path.join(os.path.dirname(os.path.abspath(game)), "sudoku-engine")
     if not os.environ.get(ON_PRIVATE_BUS):
         runner = shutil.which("dbus-run-session")
         if not runner:

@@ -1,0 +1,98 @@
+// New games: the dialog, the puzzle made or read, and the board loaded for it.
+#include "window/Form1.h"
+
+#include "toolkit/messagebox.h"
+#include "toolkit/palette.h"
+#include "toolkit/text.h"
+#include "window/NewGameDialog.h"
+#include "window/PuzzleMaker.h"
+#include "window/texts.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRandomGenerator>
+
+void Form1::cmdNuova_Click()
+{
+    NewGameDialog dialog(
+        m_lastLevel, [this](QWidget *asker) { return confirmLeaving(asker); }, this);
+    const int answer = dialog.exec();
+    // As after a message box: without a window manager nothing gives the activation back.
+    activateWindow();
+    if (answer != QDialog::Accepted)
+        return;
+    const NewGameChoice &choice = dialog.choice();
+    switch (choice.kind) {
+    case NewGameChoice::Kind::Level:
+        m_lastLevel = choice.level;
+        m_maker->start(choice.level, QRandomGenerator::global()->bounded(games::kFirstNumber,
+                                                                         games::kLastNumber + 1));
+        break;
+    case NewGameChoice::Kind::Numbered:
+        m_lastLevel = choice.level;
+        m_maker->start(choice.level, choice.number);
+        break;
+    case NewGameChoice::Kind::Magazine:
+    case NewGameChoice::Kind::Entered:
+        m_maker->cancel();
+        startGame(choice.puzzle);
+        break;
+    }
+}
+
+// Loads the board the way start-up does: the cells are written with the protection off, so no box
+// opens on the way, and the focus lands on the first empty cell.
+void Form1::startGame(const games::Puzzle &puzzle)
+{
+    m_puzzle = puzzle;
+    Caricato = 0;
+    Iniziale = puzzle.givens;
+    Soluzione = puzzle.solution;
+    for (int i = 0; i < board::kCells; ++i) {
+        QLineEdit *cell = Text1[std::size_t(i)];
+        const bool given = board::isGiven(Iniziale, i);
+        cell->setText(given ? toolkit::cellText(Iniziale[std::size_t(i)]) : QString());
+        colourCell(i);
+        cell->setAccessibleDescription(texts::cellAccessibleDescription(given));
+    }
+    Griglia = {};
+    Errore = 0;
+    SoluzioneUsata = 0;
+    Aiuti = 0;
+    TentativiAiuto = 0;
+    cmdAiuto->setVisible(true);
+    Frame1->setTitle(texts::frameCaption(puzzle));
+    Caricato = 1;
+    if (const std::optional<int> empty = checks::firstEmptyCell(cellTexts()))
+        Text1[std::size_t(*empty)]->setFocus();
+}
+
+// A given shows its digit in magenta; any other cell goes back to the colours it inherits.
+void Form1::colourCell(int index)
+{
+    if (board::isGiven(Iniziale, index))
+        colourGiven(index);
+    else
+        Text1[std::size_t(index)]->setPalette(QPalette());
+}
+
+// The player has written a digit the game did not give, and the board is not yet solved.
+bool Form1::gameInProgress() const
+{
+    bool written = false;
+    bool solved = true;
+    for (int i = 0; i < board::kCells; ++i) {
+        const QString text = Text1[std::size_t(i)]->text();
+        written = written || (!board::isGiven(Iniziale, i) && !text.isEmpty());
+        solved = solved && text == toolkit::cellText(Soluzione[std::size_t(i)]);
+    }
+    return written && !solved;
+}
+
+bool Form1::confirmLeaving(QWidget *asker) const
+{
+    return !gameInProgress()
+           || toolkit::askYesNo(asker, QString::fromUtf16(texts::kLeaveQuestion),
+                                QString::fromUtf16(texts::kYes), QString::fromUtf16(texts::kNo));
+}

@@ -1,0 +1,209 @@
+// The new-game dialog: a new puzzle at a level, a numbered one again, the magazine's puzzle, or
+// one the player types or pastes.
+#include "window/NewGameDialog.h"
+
+#include "window/texts.h"
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+
+namespace {
+
+// The captions of the level choices; the letter after "&" is the access key.
+constexpr std::array<const char16_t *, engine::kLevels> kLevelCaptions
+    = {u"&Facile", u"&Medio", u"&Difficile", u"Dia&bolico"};
+
+QString plain(const char16_t *caption)
+{
+    return QString::fromUtf16(caption).remove(u'&');
+}
+
+QRadioButton *radio(const char16_t *caption, const QString &objectName, QWidget *parent)
+{
+    auto *button = new QRadioButton(QString::fromUtf16(caption), parent);
+    button->setObjectName(objectName);
+    button->setAccessibleName(plain(caption));
+    return button;
+}
+
+} // namespace
+
+NewGameDialog::NewGameDialog(engine::Level level, std::function<bool(QWidget *)> confirmLeaving,
+                             QWidget *parent)
+    : QDialog(parent)
+    , m_confirmLeaving(std::move(confirmLeaving))
+{
+    setObjectName(QStringLiteral("NewGameDialog"));
+    setWindowTitle(QString::fromUtf16(texts::kNewGameTitle));
+    setModal(true);
+    new QGridLayout(this);
+    createLevels();
+    createNumbered();
+    createEntry();
+    createButtons();
+    // The level first: setting the numbered puzzle's level would choose the numbered puzzle.
+    m_numberedLevel->setCurrentIndex(int(level));
+    m_levels[std::size_t(level)]->setChecked(true);
+    m_levels[std::size_t(level)]->setFocus();
+}
+
+void NewGameDialog::createLevels()
+{
+    auto *grid = static_cast<QGridLayout *>(layout());
+    for (int l = 0; l < engine::kLevels; ++l) {
+        const auto level = engine::Level(l);
+        const QString description = texts::levelDescription(level);
+        QRadioButton *button
+            = radio(kLevelCaptions[std::size_t(l)], QStringLiteral("level_%1").arg(l), this);
+        button->setAccessibleDescription(description);
+        auto *label = new QLabel(description, this);
+        label->setObjectName(QStringLiteral("levelDescription_%1").arg(l));
+        grid->addWidget(button, l, 0);
+        grid->addWidget(label, l, 1);
+        m_levels[std::size_t(l)] = button;
+    }
+}
+
+void NewGameDialog::createNumbered()
+{
+    auto *grid = static_cast<QGridLayout *>(layout());
+    m_numbered = radio(texts::kNumbered, QStringLiteral("numbered"), this);
+    m_numberedLevel = new QComboBox(this);
+    m_numberedLevel->setObjectName(QStringLiteral("numberedLevel"));
+    m_numberedLevel->setAccessibleName(QString::fromUtf16(texts::kNumberedLevelName));
+    for (int l = 0; l < engine::kLevels; ++l)
+        m_numberedLevel->addItem(texts::levelName(engine::Level(l)));
+    m_number = new QSpinBox(this);
+    m_number->setObjectName(QStringLiteral("number"));
+    m_number->setAccessibleName(QString::fromUtf16(texts::kNumberName));
+    m_number->setRange(games::kFirstNumber, games::kLastNumber);
+    auto *row = new QHBoxLayout;
+    row->addWidget(m_numberedLevel);
+    row->addWidget(m_number, 1);
+    grid->addWidget(m_numbered, engine::kLevels, 0);
+    grid->addLayout(row, engine::kLevels, 1);
+    // Touching the level or the number chooses the numbered puzzle.
+    const auto choose = [this] { m_numbered->setChecked(true); };
+    connect(m_numberedLevel, &QComboBox::currentIndexChanged, this, choose);
+    connect(m_number, &QSpinBox::valueChanged, this, choose);
+
+    m_magazine = radio(texts::kMagazinePuzzle, QStringLiteral("magazine"), this);
+    grid->addWidget(m_magazine, engine::kLevels + 1, 0, 1, 2);
+}
+
+void NewGameDialog::createEntry()
+{
+    auto *grid = static_cast<QGridLayout *>(layout());
+    m_enter = radio(texts::kEnter, QStringLiteral("enter"), this);
+    m_entry = new QPlainTextEdit(this);
+    m_entry->setObjectName(QStringLiteral("entry"));
+    m_entry->setAccessibleName(QString::fromUtf16(texts::kEnterFieldName));
+    m_entry->setAccessibleDescription(QString::fromUtf16(texts::kEnterHint));
+    m_entry->setPlaceholderText(QString::fromUtf16(texts::kEnterHint));
+    m_entry->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    m_entry->setTabChangesFocus(true);
+    // Eleven lines: a drawn grid with its two separator lines fits without scrolling.
+    m_entry->setMinimumHeight(m_entry->fontMetrics().lineSpacing() * 11 + 12);
+    m_entry->installEventFilter(this);
+    m_refusal = new QLabel(this);
+    m_refusal->setObjectName(QStringLiteral("refusal"));
+    m_refusal->setWordWrap(true);
+    m_refusal->setTextFormat(Qt::PlainText);
+    QPalette palette = m_refusal->palette();
+    palette.setColor(QPalette::WindowText, Qt::darkRed);
+    m_refusal->setPalette(palette);
+    m_refusal->hide();
+    const int row = engine::kLevels + 2;
+    grid->addWidget(m_enter, row, 0, 1, 2);
+    grid->addWidget(m_entry, row + 1, 0, 1, 2);
+    grid->addWidget(m_refusal, row + 2, 0, 1, 2);
+    connect(m_entry, &QPlainTextEdit::textChanged, this, [this] {
+        m_enter->setChecked(true);
+        m_refusal->hide();
+        m_entry->setAccessibleDescription(QString::fromUtf16(texts::kEnterHint));
+    });
+}
+
+void NewGameDialog::createButtons()
+{
+    auto *buttons = new QDialogButtonBox(this);
+    QPushButton *start
+        = buttons->addButton(QString::fromUtf16(texts::kStart), QDialogButtonBox::AcceptRole);
+    start->setObjectName(QStringLiteral("start"));
+    start->setDefault(true);
+    QPushButton *cancel
+        = buttons->addButton(QString::fromUtf16(texts::kCancel), QDialogButtonBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("cancel"));
+    // The box's own accepted() would close the dialog before the choice is checked.
+    connect(start, &QPushButton::clicked, this, &NewGameDialog::start);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    static_cast<QGridLayout *>(layout())->addWidget(buttons, engine::kLevels + 5, 0, 1, 2);
+}
+
+// Enter in the text field starts, as everywhere else in the dialog; Shift+Enter breaks a line.
+bool NewGameDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_entry && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            && !(key->modifiers() & Qt::ShiftModifier)) {
+            start();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void NewGameDialog::start()
+{
+    NewGameChoice choice;
+    if (m_numbered->isChecked()) {
+        choice.kind = NewGameChoice::Kind::Numbered;
+        choice.level = engine::Level(m_numberedLevel->currentIndex());
+        choice.number = std::uint64_t(m_number->value());
+    } else if (m_magazine->isChecked()) {
+        choice.kind = NewGameChoice::Kind::Magazine;
+        choice.puzzle = games::magazine();
+    } else if (m_enter->isChecked()) {
+        const games::Entry entry = games::entered(m_entry->toPlainText());
+        if (!entry.puzzle) {
+            refuse(entry.refusal);
+            return;
+        }
+        choice.kind = NewGameChoice::Kind::Entered;
+        choice.puzzle = *entry.puzzle;
+    } else {
+        for (int l = 0; l < engine::kLevels; ++l) {
+            if (m_levels[std::size_t(l)]->isChecked())
+                choice.level = engine::Level(l);
+        }
+    }
+    if (m_confirmLeaving && !m_confirmLeaving(this)) {
+        reject();
+        return;
+    }
+    m_choice = choice;
+    accept();
+}
+
+// The dialog stays open with the player's text, the reason shown under it and told to a screen
+// reader both as an alert and as the field's description.
+void NewGameDialog::refuse(const QString &why)
+{
+    m_refusal->setText(why);
+    m_refusal->show();
+    m_entry->setAccessibleDescription(why);
+    QAccessibleEvent alert(m_refusal, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+    m_entry->setFocus();
+}

@@ -1,0 +1,64 @@
+// The new-game dialog: a new puzzle at a level, a numbered one again, the magazine's puzzle, or
+// one the player types or pastes.
+#pragma once
+
+#include "engine/grader.h"
+#include "window/games.h"
+
+#include <QDialog>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QPlainTextEdit;
+class QRadioButton;
+class QSpinBox;
+
+// What the player chose: a puzzle ready to play, or a level (and number) still to be generated.
+struct NewGameChoice
+{
+    enum class Kind { Level, Numbered, Magazine, Entered };
+    Kind kind = Kind::Level;
+    engine::Level level = engine::Level::Facile; // for Level and Numbered
+    std::uint64_t number = 0; // for Numbered
+    games::Puzzle puzzle; // for Magazine and Entered
+};
+
+class NewGameDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // `confirmLeaving` is asked, over the dialog, once the choice can be played: false keeps the
+    // game in progress and closes the dialog.
+    NewGameDialog(engine::Level level, std::function<bool(QWidget *)> confirmLeaving,
+                  QWidget *parent);
+
+    const NewGameChoice &choice() const { return m_choice; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createLevels();
+    void createNumbered();
+    void createEntry();
+    void createButtons();
+
+    void start();
+    void refuse(const QString &why);
+
+    std::function<bool(QWidget *)> m_confirmLeaving;
+    NewGameChoice m_choice;
+    std::array<QRadioButton *, engine::kLevels> m_levels {};
+    QRadioButton *m_numbered = nullptr;
+    QComboBox *m_numberedLevel = nullptr;
+    QSpinBox *m_number = nullptr;
+    QRadioButton *m_magazine = nullptr;
+    QRadioButton *m_enter = nullptr;
+    QPlainTextEdit *m_entry = nullptr;
+    QLabel *m_refusal = nullptr;
+};

@@ -1,0 +1,59 @@
+// Generates puzzles on a worker thread, so that the window never waits for the engine; a sign of
+// work with a cancel button appears when a puzzle takes longer than a moment.
+#pragma once
+
+#include "engine/grader.h"
+#include "engine/grid.h"
+#include "window/games.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <stop_token>
+#include <thread>
+
+class QProgressDialog;
+class QTimer;
+class QWidget;
+
+class PuzzleMaker : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Generator
+        = std::function<std::optional<engine::Grid>(engine::Level, std::uint64_t, std::stop_token)>;
+
+    // How long a puzzle may take before the sign of work shows.
+    static constexpr std::chrono::milliseconds kPatience {100};
+
+    // The sign of work is shown over `window`. The generator is the engine's unless a test
+    // gives its own.
+    explicit PuzzleMaker(QWidget *window, Generator generator = {});
+    ~PuzzleMaker() override;
+
+    // Starts the puzzle of a level and number; a puzzle still being made is given up.
+    void start(engine::Level level, std::uint64_t number);
+    void cancel();
+    bool busy() const { return m_busy; }
+
+signals:
+    void made(const games::Puzzle &puzzle);
+
+private:
+    void finish(unsigned run, const games::Puzzle &puzzle);
+    void showProgress();
+    void hideProgress();
+
+    QWidget *m_window;
+    Generator m_generator;
+    QTimer *m_patience;
+    QPointer<QProgressDialog> m_progress;
+    unsigned m_run = 0; // a result of a run given up arrives late and is dropped
+    bool m_busy = false;
+    std::jthread m_worker; // last: stopped and joined before anything it uses goes
+};

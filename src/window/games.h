@@ -1,0 +1,45 @@
+// The puzzles a game can be played on: the magazine's, a generated one, one the player entered.
+#pragma once
+
+#include "board/puzzle.h"
+#include "engine/grader.h"
+#include "engine/grid.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace games {
+
+enum class Source { Magazine, Generated, Entered };
+
+// The numbers a player is offered and can ask for again; seeds beyond them work just as well.
+inline constexpr int kFirstNumber = 1;
+inline constexpr int kLastNumber = 999999;
+
+struct Puzzle
+{
+    Source source = Source::Magazine;
+    engine::Level level = engine::Level::Facile;
+    std::uint64_t number = 0; // a generated puzzle's number, which is its seed
+    board::Table givens {};
+    board::Table solution {};
+
+    friend bool operator==(const Puzzle &, const Puzzle &) = default;
+};
+
+Puzzle magazine();
+
+// The generated puzzle of a level and number, from the engine's grid of it.
+Puzzle generated(engine::Level level, std::uint64_t number, const engine::Grid &givens);
+
+// What the player typed or pasted: a puzzle with one solution, or why it cannot be played.
+struct Entry
+{
+    std::optional<Puzzle> puzzle;
+    QString refusal;
+};
+Entry entered(const QString &text);
+
+} // namespace games

@@ -1,0 +1,100 @@
+// Drives the new-game dialog as a player does, from inside its own event loop.
+#include "support/newgame.h"
+
+#include "support/boxes.h"
+#include "support/game.h"
+#include "window/PuzzleMaker.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+NewGameDialogs::NewGameDialogs(Action action)
+    : m_action(std::move(action))
+{
+    qApp->installEventFilter(this);
+    ++dialogObservers();
+}
+
+NewGameDialogs::~NewGameDialogs()
+{
+    --dialogObservers();
+    qApp->removeEventFilter(this);
+}
+
+bool NewGameDialogs::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *dialog = qobject_cast<NewGameDialog *>(watched);
+    if (dialog && event->type() == QEvent::Show) {
+        ++m_shown;
+        const QPointer<NewGameDialog> shown(dialog);
+        QMetaObject::invokeMethod(
+            this,
+            [this, shown] {
+                if (shown)
+                    m_action(*shown);
+            },
+            Qt::QueuedConnection);
+    }
+    return false;
+}
+
+QRadioButton *choiceIn(const NewGameDialog &dialog, const char *name)
+{
+    return dialog.findChild<QRadioButton *>(QString::fromLatin1(name));
+}
+
+QPlainTextEdit *entryIn(const NewGameDialog &dialog)
+{
+    return dialog.findChild<QPlainTextEdit *>(QStringLiteral("entry"));
+}
+
+QString refusalIn(const NewGameDialog &dialog)
+{
+    const auto *label = dialog.findChild<QLabel *>(QStringLiteral("refusal"));
+    return label->isVisible() ? label->text() : QString();
+}
+
+void pressStart(NewGameDialog &dialog)
+{
+    QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("start")), Qt::LeftButton);
+}
+
+void pressCancel(NewGameDialog &dialog)
+{
+    QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("cancel")), Qt::LeftButton);
+}
+
+void newGame(Form1 &form, const NewGameDialogs::Action &action)
+{
+    NewGameDialogs dialogs(action);
+    press(form, "cmdNuova");
+    QTRY_VERIFY_WITH_TIMEOUT(!form.puzzleMaker()->busy(), 10000);
+    settle();
+}
+
+void newGameAt(Form1 &form, engine::Level level)
+{
+    newGame(form, [level](NewGameDialog &dialog) {
+        choiceIn(dialog, qPrintable(QStringLiteral("level_%1").arg(int(level))))->click();
+        pressStart(dialog);
+    });
+}
+
+void newGameEntered(Form1 &form, const QString &text)
+{
+    newGame(form, [text](NewGameDialog &dialog) {
+        entryIn(dialog)->setPlainText(text);
+        pressStart(dialog);
+    });
+}
+
+QString givensOf(const Form1 &form)
+{
+    QString line;
+    for (const std::int16_t given : form.Iniziale)
+        line += given > 0 ? QChar(u'0' + given) : QChar(u'.');
+    return line;
+}
