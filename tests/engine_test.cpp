@@ -7,6 +7,8 @@
 
 #include <QTest>
 
+#include <stop_token>
+
 using engine::Grid;
 using engine::Level;
 using engine::ReadError;
@@ -76,6 +78,7 @@ private slots:
 
     void generatedPuzzles_data();
     void generatedPuzzles();
+    void generationStopsWhenAsked();
     void sameSeedSamePuzzle_data();
     void sameSeedSamePuzzle();
 };
@@ -365,6 +368,19 @@ void EngineTest::generatedPuzzles_data()
         for (quint64 seed : {1ull, 2ull, 4127ull, 18446744073709551615ull})
             QTest::addRow("%s %llu", engine::levelName(Level(level)), seed) << Level(level) << seed;
     }
+}
+
+// A stop asked for ends the work with nothing; left alone, the worker's form makes the same puzzle
+// as the plain one.
+void EngineTest::generationStopsWhenAsked()
+{
+    std::stop_source stopped;
+    stopped.request_stop();
+    QVERIFY(!engine::generate(Level::Difficile, 4127, stopped.get_token()));
+
+    std::stop_source untouched;
+    QCOMPARE(engine::generate(Level::Medio, 7, untouched.get_token()),
+             std::optional(engine::generate(Level::Medio, 7)));
 }
 
 // Unique, symmetric, at the level asked, and as sparse as that level allows.
