@@ -56,16 +56,6 @@ engine::Grid gridOf(const board::Table &table)
     return grid;
 }
 
-void newNumberedGame(Form1 &form, int level, int number)
-{
-    newGame(form, [level, number](NewGameDialog &dialog) {
-        choiceIn(dialog, "numbered")->click();
-        dialog.findChild<QComboBox *>(QStringLiteral("numberedLevel"))->setCurrentIndex(level);
-        dialog.findChild<QSpinBox *>(QStringLiteral("number"))->setValue(number);
-        pressStart(dialog);
-    });
-}
-
 // The board shows the givens in magenta and nothing else; the cells say which they are.
 void expectFreshBoard(const Form1 &form)
 {

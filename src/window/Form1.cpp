@@ -63,6 +63,13 @@ Form1::Form1(QWidget *parent)
     connectCells();
     m_maker = new PuzzleMaker(this);
     connect(m_maker, &PuzzleMaker::made, this, &Form1::startGame);
+    // After the handlers: what they changed is kept.
+    connect(m_cellEvents, &toolkit::CellEvents::change, this, [this] {
+        if (Caricato == 1)
+            scheduleKeep();
+    });
+    for (QPushButton *command : {cmdAiuto, cmdProva, cmdInizio})
+        connect(command, &QPushButton::clicked, this, &Form1::scheduleKeep);
     Form_Initialize();
     Form_Load();
     Text1[0]->setFocus();

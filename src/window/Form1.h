@@ -4,6 +4,7 @@
 #include "board/puzzle.h"
 #include "checks/grid.h"
 #include "engine/grader.h"
+#include "keeping/store.h"
 #include "window/games.h"
 
 #include <QString>
@@ -11,6 +12,7 @@
 #include <QtGlobal>
 
 #include <array>
+#include <optional>
 
 class QGroupBox;
 class QLabel;
@@ -44,6 +46,11 @@ public:
 
     const games::Puzzle &puzzle() const { return m_puzzle; }
     PuzzleMaker *puzzleMaker() const { return m_maker; }
+    // The game as it is kept on disk.
+    keeping::Game keptGame() const;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void createControls();
@@ -80,11 +87,20 @@ private:
     void cmdAiuto_Click();
     void cmdNuova_Click();
 
-    // New games: the board loaded as at start-up, the game's state afresh.
+    // New games: the board loaded as at start-up, the game's state afresh or as it was kept.
     void startGame(const games::Puzzle &puzzle);
+    void resumeGame(const keeping::Game &game);
+    void loadBoard(const games::Puzzle &puzzle, const std::array<QString, board::kCells> &cells);
     void colourCell(int index);
     bool gameInProgress() const;
     bool confirmLeaving(QWidget *asker) const;
+
+    // Keeping the game on disk after every change, and offering it back.
+    void scheduleKeep();
+    void keepNow();
+    bool untouchedMagazine() const;
+    void forgetKept();
+    std::optional<keeping::Game> keptToOffer(QString *notice);
 
     QGroupBox *Frame1 = nullptr;
     std::array<toolkit::FilledRectangle *, board::kSide> Shape1 {};
@@ -101,4 +117,10 @@ private:
     PuzzleMaker *m_maker = nullptr;
     games::Puzzle m_puzzle = games::magazine();
     engine::Level m_lastLevel = engine::Level::Facile; // the dialog offers the last level chosen
+    keeping::Store m_store;
+    // Until this window starts or resumes a game through the dialog, a game kept by an earlier
+    // run waits there to be offered back, and the start-up puzzle is not written over it.
+    bool m_ownsKept = false;
+    bool m_keepPending = false;
+    bool m_keepFailureTold = false; // the player hears once per run that the game cannot be kept
 };

@@ -15,13 +15,22 @@
 
 void Form1::cmdNuova_Click()
 {
+    QString notice;
+    const std::optional<keeping::Game> kept = keptToOffer(&notice);
+    std::optional<QString> resume;
+    if (kept)
+        resume = texts::resumeDescription(texts::frameCaption(games::puzzleOf(*kept)).trimmed(),
+                                          keeping::emptyCells(*kept));
     NewGameDialog dialog(
-        m_lastLevel, [this](QWidget *asker) { return confirmLeaving(asker); }, this);
+        m_lastLevel, resume, notice, [this](QWidget *asker) { return confirmLeaving(asker); },
+        this);
     const int answer = dialog.exec();
     // As after a message box: without a window manager nothing gives the activation back.
     activateWindow();
     if (answer != QDialog::Accepted)
         return;
+    // Whatever the player starts now replaces what was kept.
+    m_ownsKept = true;
     const NewGameChoice &choice = dialog.choice();
     switch (choice.kind) {
     case NewGameChoice::Kind::Level:
@@ -38,12 +47,41 @@ void Form1::cmdNuova_Click()
         m_maker->cancel();
         startGame(choice.puzzle);
         break;
+    case NewGameChoice::Kind::Resume:
+        m_maker->cancel();
+        resumeGame(*kept);
+        break;
     }
+}
+
+void Form1::startGame(const games::Puzzle &puzzle)
+{
+    std::array<QString, board::kCells> cells {};
+    for (int i = 0; i < board::kCells; ++i) {
+        if (board::isGiven(puzzle.givens, i))
+            cells[std::size_t(i)] = toolkit::cellText(puzzle.givens[std::size_t(i)]);
+    }
+    loadBoard(puzzle, cells);
+    SoluzioneUsata = 0;
+    Aiuti = 0;
+    TentativiAiuto = 0;
+    cmdAiuto->setVisible(true);
+    scheduleKeep();
+}
+
+void Form1::resumeGame(const keeping::Game &game)
+{
+    loadBoard(games::puzzleOf(game), game.cells);
+    SoluzioneUsata = game.soluzioneUsata;
+    Aiuti = game.aiuti;
+    TentativiAiuto = game.tentativiAiuto;
+    cmdAiuto->setVisible(game.hintShown);
+    scheduleKeep();
 }
 
 // Loads the board the way start-up does: the cells are written with the protection off, so no box
 // opens on the way, and the focus lands on the first empty cell.
-void Form1::startGame(const games::Puzzle &puzzle)
+void Form1::loadBoard(const games::Puzzle &puzzle, const std::array<QString, board::kCells> &cells)
 {
     m_puzzle = puzzle;
     Caricato = 0;
@@ -51,17 +89,13 @@ void Form1::startGame(const games::Puzzle &puzzle)
     Soluzione = puzzle.solution;
     for (int i = 0; i < board::kCells; ++i) {
         QLineEdit *cell = Text1[std::size_t(i)];
-        const bool given = board::isGiven(Iniziale, i);
-        cell->setText(given ? toolkit::cellText(Iniziale[std::size_t(i)]) : QString());
+        cell->setText(cells[std::size_t(i)]);
         colourCell(i);
-        cell->setAccessibleDescription(texts::cellAccessibleDescription(given));
+        cell->setAccessibleDescription(
+            texts::cellAccessibleDescription(board::isGiven(Iniziale, i)));
     }
     Griglia = {};
     Errore = 0;
-    SoluzioneUsata = 0;
-    Aiuti = 0;
-    TentativiAiuto = 0;
-    cmdAiuto->setVisible(true);
     Frame1->setTitle(texts::frameCaption(puzzle));
     Caricato = 1;
     if (const std::optional<int> empty = checks::firstEmptyCell(cellTexts()))

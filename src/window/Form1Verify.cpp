@@ -72,9 +72,11 @@ void Form1::cmdVerifica_Click()
         break;
     case checks::Verdict::Victory:
         Vittoria();
+        forgetKept();
         break;
     case checks::Verdict::VictoryWithHints:
         VictoAiuto();
+        forgetKept();
         break;
     case checks::Verdict::None:
         break;

@@ -19,6 +19,10 @@
 
 namespace {
 
+// The grid's rows: the kept game first, then the levels, the numbered puzzle, the magazine's, the
+// text field, the refusal and the buttons.
+constexpr int kLevelsRow = 2;
+
 // The captions of the level choices; the letter after "&" is the access key.
 constexpr std::array<const char16_t *, engine::kLevels> kLevelCaptions
     = {u"&Facile", u"&Medio", u"&Difficile", u"Dia&bolico"};
@@ -38,7 +42,8 @@ QRadioButton *radio(const char16_t *caption, const QString &objectName, QWidget 
 
 } // namespace
 
-NewGameDialog::NewGameDialog(engine::Level level, std::function<bool(QWidget *)> confirmLeaving,
+NewGameDialog::NewGameDialog(engine::Level level, const std::optional<QString> &resume,
+                             const QString &notice, std::function<bool(QWidget *)> confirmLeaving,
                              QWidget *parent)
     : QDialog(parent)
     , m_confirmLeaving(std::move(confirmLeaving))
@@ -47,14 +52,37 @@ NewGameDialog::NewGameDialog(engine::Level level, std::function<bool(QWidget *)>
     setWindowTitle(QString::fromUtf16(texts::kNewGameTitle));
     setModal(true);
     new QGridLayout(this);
+    createResume(resume, notice);
     createLevels();
     createNumbered();
     createEntry();
     createButtons();
     // The level first: setting the numbered puzzle's level would choose the numbered puzzle.
     m_numberedLevel->setCurrentIndex(int(level));
-    m_levels[std::size_t(level)]->setChecked(true);
-    m_levels[std::size_t(level)]->setFocus();
+    QRadioButton *chosen = m_resume ? m_resume : m_levels[std::size_t(level)];
+    chosen->setChecked(true);
+    chosen->setFocus();
+}
+
+// Rows 0 and 1: what became of a kept game, and the game to resume.
+void NewGameDialog::createResume(const std::optional<QString> &resume, const QString &notice)
+{
+    auto *grid = static_cast<QGridLayout *>(layout());
+    if (!notice.isEmpty()) {
+        auto *label = new QLabel(notice, this);
+        label->setObjectName(QStringLiteral("unreadable"));
+        label->setWordWrap(true);
+        label->setTextFormat(Qt::PlainText);
+        grid->addWidget(label, 0, 0, 1, 2);
+    }
+    if (resume) {
+        m_resume = radio(texts::kResume, QStringLiteral("resume"), this);
+        m_resume->setAccessibleDescription(*resume);
+        auto *label = new QLabel(*resume, this);
+        label->setObjectName(QStringLiteral("resumeDescription"));
+        grid->addWidget(m_resume, 1, 0);
+        grid->addWidget(label, 1, 1);
+    }
 }
 
 void NewGameDialog::createLevels()
@@ -68,8 +96,8 @@ void NewGameDialog::createLevels()
         button->setAccessibleDescription(description);
         auto *label = new QLabel(description, this);
         label->setObjectName(QStringLiteral("levelDescription_%1").arg(l));
-        grid->addWidget(button, l, 0);
-        grid->addWidget(label, l, 1);
+        grid->addWidget(button, kLevelsRow + l, 0);
+        grid->addWidget(label, kLevelsRow + l, 1);
         m_levels[std::size_t(l)] = button;
     }
 }
@@ -90,15 +118,15 @@ void NewGameDialog::createNumbered()
     auto *row = new QHBoxLayout;
     row->addWidget(m_numberedLevel);
     row->addWidget(m_number, 1);
-    grid->addWidget(m_numbered, engine::kLevels, 0);
-    grid->addLayout(row, engine::kLevels, 1);
+    grid->addWidget(m_numbered, kLevelsRow + engine::kLevels, 0);
+    grid->addLayout(row, kLevelsRow + engine::kLevels, 1);
     // Touching the level or the number chooses the numbered puzzle.
     const auto choose = [this] { m_numbered->setChecked(true); };
     connect(m_numberedLevel, &QComboBox::currentIndexChanged, this, choose);
     connect(m_number, &QSpinBox::valueChanged, this, choose);
 
     m_magazine = radio(texts::kMagazinePuzzle, QStringLiteral("magazine"), this);
-    grid->addWidget(m_magazine, engine::kLevels + 1, 0, 1, 2);
+    grid->addWidget(m_magazine, kLevelsRow + engine::kLevels + 1, 0, 1, 2);
 }
 
 void NewGameDialog::createEntry()
@@ -123,7 +151,7 @@ void NewGameDialog::createEntry()
     palette.setColor(QPalette::WindowText, Qt::darkRed);
     m_refusal->setPalette(palette);
     m_refusal->hide();
-    const int row = engine::kLevels + 2;
+    const int row = kLevelsRow + engine::kLevels + 2;
     grid->addWidget(m_enter, row, 0, 1, 2);
     grid->addWidget(m_entry, row + 1, 0, 1, 2);
     grid->addWidget(m_refusal, row + 2, 0, 1, 2);
@@ -147,7 +175,8 @@ void NewGameDialog::createButtons()
     // The box's own accepted() would close the dialog before the choice is checked.
     connect(start, &QPushButton::clicked, this, &NewGameDialog::start);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    static_cast<QGridLayout *>(layout())->addWidget(buttons, engine::kLevels + 5, 0, 1, 2);
+    static_cast<QGridLayout *>(layout())->addWidget(buttons, kLevelsRow + engine::kLevels + 5, 0, 1,
+                                                    2);
 }
 
 // Enter in the text field starts, as everywhere else in the dialog; Shift+Enter breaks a line.
@@ -167,7 +196,9 @@ bool NewGameDialog::eventFilter(QObject *watched, QEvent *event)
 void NewGameDialog::start()
 {
     NewGameChoice choice;
-    if (m_numbered->isChecked()) {
+    if (m_resume && m_resume->isChecked()) {
+        choice.kind = NewGameChoice::Kind::Resume;
+    } else if (m_numbered->isChecked()) {
         choice.kind = NewGameChoice::Kind::Numbered;
         choice.level = engine::Level(m_numberedLevel->currentIndex());
         choice.number = std::uint64_t(m_number->value());

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -20,7 +21,7 @@ class QSpinBox;
 // What the player chose: a puzzle ready to play, or a level (and number) still to be generated.
 struct NewGameChoice
 {
-    enum class Kind { Level, Numbered, Magazine, Entered };
+    enum class Kind { Level, Numbered, Magazine, Entered, Resume };
     Kind kind = Kind::Level;
     engine::Level level = engine::Level::Facile; // for Level and Numbered
     std::uint64_t number = 0; // for Numbered
@@ -32,10 +33,11 @@ class NewGameDialog : public QDialog
     Q_OBJECT
 
 public:
-    // `confirmLeaving` is asked, over the dialog, once the choice can be played: false keeps the
-    // game in progress and closes the dialog.
-    NewGameDialog(engine::Level level, std::function<bool(QWidget *)> confirmLeaving,
-                  QWidget *parent);
+    // `resume` describes a kept game to offer first; `notice` tells of a kept game that could not
+    // be read. `confirmLeaving` is asked, over the dialog, once the choice can be played: false
+    // keeps the game in progress and closes the dialog.
+    NewGameDialog(engine::Level level, const std::optional<QString> &resume, const QString &notice,
+                  std::function<bool(QWidget *)> confirmLeaving, QWidget *parent);
 
     const NewGameChoice &choice() const { return m_choice; }
 
@@ -43,6 +45,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void createResume(const std::optional<QString> &resume, const QString &notice);
     void createLevels();
     void createNumbered();
     void createEntry();
@@ -53,6 +56,7 @@ private:
 
     std::function<bool(QWidget *)> m_confirmLeaving;
     NewGameChoice m_choice;
+    QRadioButton *m_resume = nullptr;
     std::array<QRadioButton *, engine::kLevels> m_levels {};
     QRadioButton *m_numbered = nullptr;
     QComboBox *m_numberedLevel = nullptr;

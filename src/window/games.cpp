@@ -44,4 +44,9 @@ Entry entered(const QString &text)
             {}};
 }
 
+Puzzle puzzleOf(const keeping::Game &game)
+{
+    return {game.source, game.level, game.number, game.givens, game.solution};
+}
+
 } // namespace games

@@ -4,6 +4,7 @@
 #include "board/puzzle.h"
 #include "engine/grader.h"
 #include "engine/grid.h"
+#include "keeping/game.h"
 
 #include <QString>
 
@@ -12,7 +13,7 @@
 
 namespace games {
 
-enum class Source { Magazine, Generated, Entered };
+using Source = keeping::Source;
 
 // The numbers a player is offered and can ask for again; seeds beyond them work just as well.
 inline constexpr int kFirstNumber = 1;
@@ -41,5 +42,8 @@ struct Entry
     QString refusal;
 };
 Entry entered(const QString &text);
+
+// The puzzle of a kept game.
+Puzzle puzzleOf(const keeping::Game &game);
 
 } // namespace games

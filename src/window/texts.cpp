@@ -187,6 +187,29 @@ QString refusal(const engine::ReadError &error)
     return {};
 }
 
+QString resumeDescription(const QString &caption, int emptyCells)
+{
+    return emptyCells == 1
+               ? QStringLiteral("%1, 1 casella da completare").arg(caption)
+               : QStringLiteral("%1, %2 caselle da completare").arg(caption).arg(emptyCells);
+}
+
+QString unreadableKeptGame(const QString &movedTo)
+{
+    const QString unreadable = QStringLiteral("La partita interrotta non si può leggere");
+    return movedTo.isEmpty()
+               ? unreadable + u'.'
+               : unreadable
+                     + QStringLiteral(": il suo file è stato messo da parte come %1.").arg(movedTo);
+}
+
+QString cannotKeep(const QString &path)
+{
+    return QStringLiteral("La partita non si può conservare in %1: il gioco continua, ma alla "
+                          "chiusura la partita in corso andrà persa.")
+        .arg(path);
+}
+
 QString refusal(engine::Uniqueness uniqueness)
 {
     return uniqueness == engine::Uniqueness::None

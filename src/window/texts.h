@@ -64,6 +64,11 @@ inline constexpr auto kCancel = u"Annulla";
 inline constexpr auto kLeaveQuestion = u"Abbandonare la partita in corso?";
 inline constexpr auto kYes = u"&Sì";
 inline constexpr auto kNo = u"&No";
+inline constexpr auto kResume = u"&Riprendi la partita interrotta";
+// "Sudoku Difficile N°4127, 23 caselle da completare".
+QString resumeDescription(const QString &caption, int emptyCells);
+QString unreadableKeptGame(const QString &movedTo); // empty when it could not be moved
+QString cannotKeep(const QString &path);
 inline constexpr auto kPreparing = u"Preparazione del rompicapo…";
 
 } // namespace texts

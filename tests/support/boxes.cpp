@@ -5,9 +5,22 @@
 #include <QApplication>
 #include <QPointer>
 #include <QProgressDialog>
+#include <QTemporaryDir>
 #include <QTest>
 
 int MessageBoxes::s_observers = 0;
+
+namespace {
+
+// Every test process keeps its games in a folder of its own, removed at exit: a test never
+// touches the player's home folder, and never finds a game that an earlier run left.
+const struct KeptGamesFolder
+{
+    QTemporaryDir folder;
+    KeptGamesFolder() { qputenv("XDG_STATE_HOME", folder.path().toLocal8Bit()); }
+} keptGamesFolder;
+
+} // namespace
 
 int &dialogObservers()
 {

@@ -6,9 +6,11 @@
 #include "window/PuzzleMaker.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 
 NewGameDialogs::NewGameDialogs(Action action)
@@ -87,6 +89,16 @@ void newGameEntered(Form1 &form, const QString &text)
 {
     newGame(form, [text](NewGameDialog &dialog) {
         entryIn(dialog)->setPlainText(text);
+        pressStart(dialog);
+    });
+}
+
+void newNumberedGame(Form1 &form, int level, int number)
+{
+    newGame(form, [level, number](NewGameDialog &dialog) {
+        choiceIn(dialog, "numbered")->click();
+        dialog.findChild<QComboBox *>(QStringLiteral("numberedLevel"))->setCurrentIndex(level);
+        dialog.findChild<QSpinBox *>(QStringLiteral("number"))->setValue(number);
         pressStart(dialog);
     });
 }

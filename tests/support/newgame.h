@@ -44,6 +44,7 @@ void newGame(Form1 &form, const NewGameDialogs::Action &action);
 // The same through the dialog: a level's new puzzle, and a text entered.
 void newGameAt(Form1 &form, engine::Level level);
 void newGameEntered(Form1 &form, const QString &text);
+void newNumberedGame(Form1 &form, int level, int number);
 
 // The board's givens as one line of 81 characters, '.' for an empty cell.
 QString givensOf(const Form1 &form);

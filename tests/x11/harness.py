@@ -7,6 +7,7 @@ server, not pass without it.
 
 import os
 import sys
+import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tools"))
@@ -46,9 +47,12 @@ def wait_for(predicate, what, timeout=10.0, pause=time.sleep):
 
 
 def run_on_private_display(run, *arguments):
-    """Runs run(*arguments) on a private Xvfb and returns the test's exit status."""
+    """Runs run(*arguments) on a private Xvfb and returns the test's exit status. The game keeps
+    its games in a folder of the test's own, never in the home folder."""
     try:
-        with xwin.PrivateDisplay(size="1024x640"):
+        with xwin.PrivateDisplay(size="1024x640"), \
+                tempfile.TemporaryDirectory(prefix="sudoku-state-") as state:
+            os.environ["XDG_STATE_HOME"] = state
             run(*arguments)
     except xwin.Unavailable as reason:
         return skip(f"no private X display here ({reason})")

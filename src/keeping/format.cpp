@@ -1,0 +1,218 @@
+// The kept game's file: JSON, versioned, small enough to read by eye. What is read is checked
+// whole before it is trusted.
+#include "keeping/format.h"
+
+#include "engine/generator.h"
+#include "engine/solver.h"
+#include "engine/text.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cmath>
+
+namespace keeping {
+
+namespace {
+
+const auto kFormat = QStringLiteral("sudoku-game");
+// The largest number a JSON reader keeps exactly.
+constexpr double kLargestNumber = 9007199254740992.0;
+
+const char *sourceName(Source source)
+{
+    switch (source) {
+    case Source::Magazine:
+        break;
+    case Source::Generated:
+        return "generated";
+    case Source::Entered:
+        return "entered";
+    }
+    return "magazine";
+}
+
+std::optional<Source> sourceNamed(const QString &name)
+{
+    for (Source source : {Source::Magazine, Source::Generated, Source::Entered}) {
+        if (name == QLatin1String(sourceName(source)))
+            return source;
+    }
+    return std::nullopt;
+}
+
+QString line(const board::Table &table)
+{
+    QString text;
+    for (const std::int16_t digit : table)
+        text += digit > 0 ? QChar(u'0' + digit) : QChar(u'.');
+    return text;
+}
+
+engine::Grid gridOf(const board::Table &table)
+{
+    engine::Grid grid {};
+    for (std::size_t i = 0; i < grid.size(); ++i)
+        grid[i] = std::uint8_t(table[i]);
+    return grid;
+}
+
+// 81 cells, '.' for an empty one unless `full`.
+std::optional<board::Table> tableNamed(const QJsonValue &value, bool full)
+{
+    const QString text = value.toString();
+    if (!value.isString() || text.size() != board::kCells)
+        return std::nullopt;
+    board::Table table {};
+    for (int i = 0; i < board::kCells; ++i) {
+        const QChar c = text[i];
+        if (c >= u'1' && c <= u'9')
+            table[std::size_t(i)] = std::int16_t(c.unicode() - u'0');
+        else if (full || c != u'.')
+            return std::nullopt;
+    }
+    return table;
+}
+
+// A whole number within [low, high].
+std::optional<double> wholeNumber(const QJsonValue &value, double low, double high)
+{
+    if (!value.isDouble())
+        return std::nullopt;
+    const double number = value.toDouble();
+    if (number != std::floor(number) || number < low || number > high)
+        return std::nullopt;
+    return number;
+}
+
+Reading refuse(const char *problem)
+{
+    return {std::nullopt, QString::fromLatin1(problem)};
+}
+
+// The puzzle is what its source says: the magazine's, the generated one of its level and
+// number, or an entered one of the level the grader gives it.
+bool sourceHolds(const Game &game)
+{
+    switch (game.source) {
+    case Source::Magazine:
+        return game.givens == board::kGivens;
+    case Source::Generated:
+        return engine::generate(game.level, game.number) == gridOf(game.givens);
+    case Source::Entered:
+        return engine::grade(gridOf(game.givens)).level == game.level;
+    }
+    return false;
+}
+
+} // namespace
+
+int emptyCells(const Game &game)
+{
+    int empty = 0;
+    for (const QString &cell : game.cells)
+        empty += cell.isEmpty() ? 1 : 0;
+    return empty;
+}
+
+QByteArray toJson(const Game &game)
+{
+    QJsonArray cells;
+    for (const QString &cell : game.cells)
+        cells.append(cell);
+    const QJsonObject object {
+        {QStringLiteral("format"), kFormat},
+        {QStringLiteral("version"), kFormatVersion},
+        {QStringLiteral("source"), QLatin1String(sourceName(game.source))},
+        {QStringLiteral("level"), QLatin1String(engine::levelName(game.level))},
+        {QStringLiteral("number"), double(game.number)},
+        {QStringLiteral("givens"), line(game.givens)},
+        {QStringLiteral("solution"), line(game.solution)},
+        {QStringLiteral("cells"), cells},
+        {QStringLiteral("SoluzioneUsata"), game.soluzioneUsata},
+        {QStringLiteral("Aiuti"), game.aiuti},
+        {QStringLiteral("TentativiAiuto"), game.tentativiAiuto},
+        {QStringLiteral("hintShown"), game.hintShown},
+    };
+    return QJsonDocument(object).toJson(QJsonDocument::Indented);
+}
+
+Reading fromJson(const QByteArray &json)
+{
+    if (json.size() > kLargestFile)
+        return refuse("larger than any kept game");
+    QJsonParseError error {};
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return refuse("not a JSON object");
+    const QJsonObject object = document.object();
+    if (object.value(QStringLiteral("format")).toString() != kFormat)
+        return refuse("not a kept game");
+    if (wholeNumber(object.value(QStringLiteral("version")), kFormatVersion, kFormatVersion)
+        == std::nullopt)
+        return refuse("another version of the format");
+
+    Game game;
+    const std::optional<Source> source
+        = sourceNamed(object.value(QStringLiteral("source")).toString());
+    const std::optional<engine::Level> level
+        = engine::levelNamed(object.value(QStringLiteral("level")).toString().toStdString());
+    const std::optional<double> number
+        = wholeNumber(object.value(QStringLiteral("number")), 0, kLargestNumber);
+    if (!source || !level || !number)
+        return refuse("no source, level or number");
+    game.source = *source;
+    game.level = *level;
+    game.number = std::uint64_t(*number);
+
+    const std::optional<board::Table> givens
+        = tableNamed(object.value(QStringLiteral("givens")), false);
+    const std::optional<board::Table> solution
+        = tableNamed(object.value(QStringLiteral("solution")), true);
+    if (!givens || !solution)
+        return refuse("givens or solution not 81 cells");
+    game.givens = *givens;
+    game.solution = *solution;
+    if (engine::findRepeatedGiven(gridOf(game.givens)).kind != engine::ReadError::Kind::None)
+        return refuse("givens repeat");
+    const engine::Solutions solutions = engine::solve(gridOf(game.givens), 2);
+    if (solutions.count != 1 || solutions.first != gridOf(game.solution))
+        return refuse("the solution is not the givens' one solution");
+    if (!sourceHolds(game))
+        return refuse("the puzzle is not the one its source names");
+
+    const QJsonArray cells = object.value(QStringLiteral("cells")).toArray();
+    if (cells.size() != board::kCells)
+        return refuse("not 81 cells");
+    for (int i = 0; i < board::kCells; ++i) {
+        const QJsonValue cell = cells[i];
+        const QString text = cell.toString();
+        const bool digit = text.size() == 1 && text[0] >= u'1' && text[0] <= u'9';
+        if (!cell.isString() || !(text.isEmpty() || digit))
+            return refuse("a cell holds more than one digit");
+        const std::int16_t given = game.givens[std::size_t(i)];
+        if (given > 0 && text != QString::number(given))
+            return refuse("a given cell does not show its digit");
+        game.cells[std::size_t(i)] = text;
+    }
+
+    const std::optional<double> used
+        = wholeNumber(object.value(QStringLiteral("SoluzioneUsata")), 0, 1);
+    const std::optional<double> aiuti = wholeNumber(object.value(QStringLiteral("Aiuti")), -1, 3);
+    const std::optional<double> tries
+        = wholeNumber(object.value(QStringLiteral("TentativiAiuto")), 0, 255);
+    const QJsonValue shown = object.value(QStringLiteral("hintShown"));
+    if (!used || !aiuti || !tries || !shown.isBool())
+        return refuse("the commands' state is out of range");
+    game.soluzioneUsata = quint8(*used);
+    game.aiuti = qint16(*aiuti);
+    game.tentativiAiuto = quint8(*tries);
+    game.hintShown = shown.toBool();
+    // The hint button goes only once its three hints are written.
+    if (!game.hintShown && game.aiuti != 3)
+        return refuse("the hint button hidden before its three hints");
+    return {game, {}};
+}
+
+} // namespace keeping

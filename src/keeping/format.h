@@ -1,0 +1,28 @@
+// The kept game's file: JSON, versioned, small enough to read by eye. What is read is checked
+// whole before it is trusted.
+#pragma once
+
+#include "keeping/game.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace keeping {
+
+inline constexpr int kFormatVersion = 1;
+// A kept game takes about 2 KiB; anything much larger is not one, and is not read whole.
+inline constexpr qint64 kLargestFile = 64 * 1024;
+
+QByteArray toJson(const Game &game);
+
+// The game in the text, or nothing and what is wrong with it (in English, for the log).
+struct Reading
+{
+    std::optional<Game> game;
+    QString problem;
+};
+Reading fromJson(const QByteArray &json);
+
+} // namespace keeping

@@ -1,0 +1,38 @@
+// A game as it is kept on disk between runs: the puzzle, what every cell shows, the commands'
+// state.
+#pragma once
+
+#include "board/puzzle.h"
+#include "engine/grader.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <array>
+#include <cstdint>
+
+namespace keeping {
+
+// Where a puzzle comes from.
+enum class Source { Magazine, Generated, Entered };
+
+struct Game
+{
+    Source source = Source::Magazine;
+    engine::Level level = engine::Level::Facile;
+    std::uint64_t number = 0; // a generated puzzle's number
+    board::Table givens {};
+    board::Table solution {};
+    std::array<QString, board::kCells> cells {}; // as shown: empty or one digit
+    quint8 soluzioneUsata = 0;
+    qint16 aiuti = 0;
+    quint8 tentativiAiuto = 0;
+    bool hintShown = true;
+
+    friend bool operator==(const Game &, const Game &) = default;
+};
+
+// The cells still to fill.
+int emptyCells(const Game &game);
+
+} // namespace keeping

@@ -1,0 +1,111 @@
+// Keeping the game on disk: written after every change, offered back by the new-game dialog.
+#include "window/Form1.h"
+
+#include "toolkit/messagebox.h"
+#include "window/texts.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+
+keeping::Game Form1::keptGame() const
+{
+    keeping::Game game;
+    game.source = m_puzzle.source;
+    game.level = m_puzzle.level;
+    game.number = m_puzzle.number;
+    game.givens = m_puzzle.givens;
+    game.solution = m_puzzle.solution;
+    for (int i = 0; i < board::kCells; ++i)
+        game.cells[std::size_t(i)] = Text1[std::size_t(i)]->text();
+    game.soluzioneUsata = SoluzioneUsata;
+    game.aiuti = Aiuti;
+    game.tentativiAiuto = TentativiAiuto;
+    game.hintShown = !cmdAiuto->isHidden();
+    return game;
+}
+
+// A command writes many cells in a row: they are kept once, when the event loop is back.
+void Form1::scheduleKeep()
+{
+    if (m_keepPending)
+        return;
+    m_keepPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_keepPending)
+                keepNow();
+        },
+        Qt::QueuedConnection);
+}
+
+void Form1::keepNow()
+{
+    m_keepPending = false;
+    if (!m_ownsKept) {
+        if (m_store.exists())
+            return; // an earlier run's game waits for the dialog
+        m_ownsKept = true;
+    }
+    // The magazine's puzzle as it starts is not a game in progress.
+    if (untouchedMagazine()) {
+        m_store.remove();
+        return;
+    }
+    if (m_store.save(keptGame()) || m_keepFailureTold)
+        return;
+    m_keepFailureTold = true;
+    showMessage({texts::cannotKeep(QFileInfo(m_store.path()).absolutePath()),
+                 toolkit::MessageStyle::Exclamation,
+                 {}});
+}
+
+bool Form1::untouchedMagazine() const
+{
+    if (m_puzzle.source != games::Source::Magazine || SoluzioneUsata != 0 || TentativiAiuto != 0
+        || cmdAiuto->isHidden())
+        return false;
+    for (int i = 0; i < board::kCells; ++i) {
+        if (!board::isGiven(Iniziale, i) && !Text1[std::size_t(i)]->text().isEmpty())
+            return false;
+    }
+    return true;
+}
+
+// A game won is over: nothing is left to resume. A game of an earlier run stays.
+void Form1::forgetKept()
+{
+    m_keepPending = false;
+    if (m_ownsKept)
+        m_store.remove();
+}
+
+// The game an earlier run kept, once this window has not replaced it; a file that cannot be read
+// is moved aside, and the notice says so.
+std::optional<keeping::Game> Form1::keptToOffer(QString *notice)
+{
+    if (m_ownsKept)
+        return std::nullopt;
+    const keeping::Store::Loaded loaded = m_store.load();
+    switch (loaded.status) {
+    case keeping::Store::Status::None:
+        break;
+    case keeping::Store::Status::Kept:
+        return loaded.game;
+    case keeping::Store::Status::Unreadable:
+        qWarning("the kept game %s cannot be read: %s", qPrintable(m_store.path()),
+                 qPrintable(loaded.problem));
+        *notice = texts::unreadableKeptGame(QFileInfo(m_store.moveAside()).fileName());
+        break;
+    }
+    return std::nullopt;
+}
+
+void Form1::closeEvent(QCloseEvent *event)
+{
+    if (m_keepPending)
+        keepNow();
+    QWidget::closeEvent(event);
+}

@@ -1,0 +1,391 @@
+// The kept game's file, without a window: written and read back equal at every stage of a game,
+// every kind of damaged file refused, and the previous file intact when a write fails.
+#include "engine/generator.h"
+#include "engine/solver.h"
+#include "engine/text.h"
+#include "keeping/store.h"
+#include "support/magazine.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using keeping::Game;
+using keeping::Source;
+
+Q_DECLARE_METATYPE(keeping::Game)
+
+namespace {
+
+constexpr auto kWriterProbe = "SUDOKU_KEEPING_WRITER";
+
+board::Table tableOf(const engine::Grid &grid)
+{
+    board::Table table {};
+    for (std::size_t i = 0; i < table.size(); ++i)
+        table[i] = std::int16_t(grid[i]);
+    return table;
+}
+
+board::Table tableOf(const char *line)
+{
+    return tableOf(engine::readPuzzle(line).grid);
+}
+
+// A game of the puzzle with `filled` of its empty cells holding the solution.
+Game gameOf(Source source, engine::Level level, std::uint64_t number, const board::Table &givens,
+            int filled)
+{
+    engine::Grid grid {};
+    for (std::size_t i = 0; i < grid.size(); ++i)
+        grid[i] = std::uint8_t(givens[i]);
+    Game game;
+    game.source = source;
+    game.level = level;
+    game.number = number;
+    game.givens = givens;
+    game.solution = tableOf(engine::solve(grid, 1).first);
+    for (int i = 0; i < board::kCells; ++i) {
+        if (givens[std::size_t(i)] > 0 || filled-- > 0)
+            game.cells[std::size_t(i)] = QString::number(game.solution[std::size_t(i)]);
+    }
+    return game;
+}
+
+Game generated(int filled)
+{
+    return gameOf(Source::Generated, engine::Level::Difficile, 4127,
+                  tableOf(engine::generate(engine::Level::Difficile, 4127)), filled);
+}
+
+QJsonObject objectOf(const Game &game)
+{
+    return QJsonDocument::fromJson(keeping::toJson(game)).object();
+}
+
+QByteArray jsonOf(const QJsonObject &object)
+{
+    return QJsonDocument(object).toJson();
+}
+
+// What any accepted game must satisfy, checked here without the reader's own code.
+QString unsound(const Game &game)
+{
+    engine::Grid givens {};
+    for (std::size_t i = 0; i < givens.size(); ++i)
+        givens[i] = std::uint8_t(game.givens[i]);
+    const engine::Solutions solutions = engine::solve(givens, 2);
+    if (solutions.count != 1 || tableOf(solutions.first) != game.solution)
+        return QStringLiteral("the solution is not the givens' one");
+    for (int i = 0; i < 81; ++i) {
+        const QString &cell = game.cells[std::size_t(i)];
+        if (cell.size() > 1 || (cell.size() == 1 && (cell[0] < u'1' || cell[0] > u'9')))
+            return QStringLiteral("cell %1 holds %2").arg(i).arg(cell);
+        if (game.givens[std::size_t(i)] > 0 && cell != QString::number(game.givens[std::size_t(i)]))
+            return QStringLiteral("given cell %1 shows %2").arg(i).arg(cell);
+    }
+    if (game.soluzioneUsata > 1 || game.aiuti < -1 || game.aiuti > 3
+        || (!game.hintShown && game.aiuti != 3))
+        return QStringLiteral("state out of range");
+    return {};
+}
+
+// The child process of the kill test: writes the two games in turn as fast as it can.
+int runWriter(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const keeping::Store store(qEnvironmentVariable(kWriterProbe));
+    const Game games[] = {generated(10), generated(50)};
+    for (int round = 0;; ++round)
+        store.save(games[round % 2]);
+}
+
+} // namespace
+
+class KeepingTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void roundTrip_data();
+    void roundTrip();
+    void badFiles_data();
+    void badFiles();
+    void mutationsAreRefusedOrSound();
+    void storeFolderAndAside();
+    void failedWriteKeepsThePreviousFile();
+    void killedWriterNeverLeavesHalfAFile();
+};
+
+void KeepingTest::roundTrip_data()
+{
+    QTest::addColumn<Game>("game");
+    QTest::newRow("fresh generated") << generated(0);
+    QTest::newRow("half played") << generated(25);
+    Game hints = generated(10);
+    hints.aiuti = 3;
+    hints.tentativiAiuto = 5;
+    hints.hintShown = false;
+    QTest::newRow("hints used, the button hidden") << hints;
+    Game shown = generated(81);
+    shown.soluzioneUsata = 1;
+    QTest::newRow("solution shown") << shown;
+    Game ceiling = generated(3);
+    ceiling.tentativiAiuto = 255;
+    ceiling.aiuti = -1;
+    QTest::newRow("the counter at its ceiling") << ceiling;
+    Game wrong = generated(20);
+    for (int i = 0; i < 81; ++i) {
+        if (wrong.givens[std::size_t(i)] == 0 && wrong.cells[std::size_t(i)].isEmpty()) {
+            wrong.cells[std::size_t(i)] = QStringLiteral("1"); // a wrong digit is the player's
+            break;
+        }
+    }
+    QTest::newRow("a digit that is wrong") << wrong;
+    QTest::newRow("the magazine's")
+        << gameOf(Source::Magazine, engine::Level::Facile, 0, board::kGivens, 7);
+    QTest::newRow("entered") << gameOf(Source::Entered, engine::Level::Facile, 0,
+                                       tableOf(kMagazinePuzzle), 12);
+}
+
+void KeepingTest::roundTrip()
+{
+    QFETCH(Game, game);
+    const keeping::Reading reading = keeping::fromJson(keeping::toJson(game));
+    QVERIFY2(reading.game, qPrintable(reading.problem));
+    QVERIFY(*reading.game == game);
+
+    QTemporaryDir folder;
+    const keeping::Store store(folder.path() + QStringLiteral("/sudoku"));
+    QVERIFY(store.save(game));
+    const keeping::Store::Loaded loaded = store.load();
+    QCOMPARE(loaded.status, keeping::Store::Status::Kept);
+    QVERIFY(loaded.game == game);
+}
+
+void KeepingTest::badFiles_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    const QJsonObject good = objectOf(generated(20));
+    const QByteArray text = jsonOf(good);
+    const auto with = [&good](const char *key, const QJsonValue &value) {
+        QJsonObject object = good;
+        object[QLatin1String(key)] = value;
+        return jsonOf(object);
+    };
+    const auto cellsWith = [&good](int index, const QJsonValue &value) {
+        QJsonObject object = good;
+        QJsonArray cells = object[QStringLiteral("cells")].toArray();
+        cells[index] = value;
+        object[QStringLiteral("cells")] = cells;
+        return jsonOf(object);
+    };
+    const QString givens = good[QStringLiteral("givens")].toString();
+    const QString solution = good[QStringLiteral("solution")].toString();
+    int given = 0;
+    while (givens[given] == u'.')
+        ++given;
+    int open = 0;
+    while (givens[open] != u'.')
+        ++open;
+    QString repeated = givens;
+    repeated[open] = givens[given]; // a given's digit again, somewhere in its row or elsewhere
+    for (int i = 0; i < 81; ++i) {
+        if (givens[i] == u'.' && i / 9 == given / 9) {
+            repeated = givens;
+            repeated[i] = givens[given];
+            break;
+        }
+    }
+    QString swapped = solution;
+    std::swap(swapped[0], swapped[1]);
+
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("not JSON") << QByteArray("partita: 1");
+    QTest::newRow("a JSON array") << QByteArray("[1, 2, 3]");
+    QTest::newRow("another format") << with("format", QStringLiteral("sudoku-settings"));
+    QTest::newRow("another version") << with("version", 2);
+    QTest::newRow("truncated") << text.left(text.size() / 2);
+    QTest::newRow("an unknown source") << with("source", QStringLiteral("newspaper"));
+    QTest::newRow("an unknown level") << with("level", QStringLiteral("impossibile"));
+    QTest::newRow("a negative number") << with("number", -1);
+    QTest::newRow("a fractional number") << with("number", 4127.5);
+    QTest::newRow("another number's puzzle") << with("number", 4128);
+    QTest::newRow("another level's puzzle") << with("level", QStringLiteral("medio"));
+    QTest::newRow("givens that repeat") << with("givens", repeated);
+    QTest::newRow("80 givens") << with("givens", givens.left(80));
+    QTest::newRow("a solution that does not match") << with("solution", swapped);
+    QTest::newRow("a solution with a hole")
+        << with("solution", QString(solution).replace(40, 1, u'.'));
+    QTest::newRow("a cell with two digits") << cellsWith(open, QStringLiteral("55"));
+    QTest::newRow("a cell with a letter") << cellsWith(open, QStringLiteral("x"));
+    QTest::newRow("a cell with a number") << cellsWith(open, 5);
+    QTest::newRow("a given overwritten") << cellsWith(
+        given, QString(QChar(givens[given] == u'9' ? u'1' : givens[given].unicode() + 1)));
+    QTest::newRow("80 cells") << [&good] {
+        QJsonObject object = good;
+        QJsonArray cells = object[QStringLiteral("cells")].toArray();
+        cells.removeLast();
+        object[QStringLiteral("cells")] = cells;
+        return jsonOf(object);
+    }();
+    QTest::newRow("Aiuti out of range") << with("Aiuti", 4);
+    QTest::newRow("SoluzioneUsata 2") << with("SoluzioneUsata", 2);
+    QTest::newRow("TentativiAiuto 256") << with("TentativiAiuto", 256);
+    QTest::newRow("the button hidden before three hints") << with("hintShown", false);
+    QTest::newRow("the magazine named, other givens") << with("source", QStringLiteral("magazine"));
+    QTest::newRow("megabytes") << text + QByteArray(2 * 1024 * 1024, ' ');
+}
+
+void KeepingTest::badFiles()
+{
+    QFETCH(QByteArray, json);
+    const keeping::Reading reading = keeping::fromJson(json);
+    QVERIFY(!reading.game);
+    QVERIFY(!reading.problem.isEmpty());
+
+    // Through the store: refused, and moved aside whole under a name of its own.
+    QTemporaryDir folder;
+    const keeping::Store store(folder.path());
+    QFile file(store.path());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(json);
+    file.close();
+    QCOMPARE(store.load().status, keeping::Store::Status::Unreadable);
+    const QString aside = store.moveAside();
+    QVERIFY(aside.startsWith(store.path() + QStringLiteral(".illeggibile-")));
+    QVERIFY(!store.exists());
+    QFile moved(aside);
+    QVERIFY(moved.open(QIODevice::ReadOnly));
+    QCOMPARE(moved.readAll(), json);
+}
+
+// Random bytes flipped and every truncation: each refused, or (for a flip that lands where
+// another value is as good) a game that is sound; a truncated file is never taken for another.
+void KeepingTest::mutationsAreRefusedOrSound()
+{
+    const Game game = generated(30);
+    const QByteArray json = keeping::toJson(game);
+    for (qsizetype length = 0; length < json.size(); ++length) {
+        const keeping::Reading reading = keeping::fromJson(json.left(length));
+        QVERIFY2(!reading.game || *reading.game == game, qPrintable(QString::number(length)));
+    }
+    QRandomGenerator random(20261213);
+    int accepted = 0;
+    for (int round = 0; round < 3000; ++round) {
+        QByteArray mutated = json;
+        for (int flips = 1 + int(random.bounded(3)); flips > 0; --flips)
+            mutated[random.bounded(int(mutated.size()))] ^= char(1 << random.bounded(8));
+        const keeping::Reading reading = keeping::fromJson(mutated);
+        if (reading.game) {
+            ++accepted;
+            QVERIFY2(unsound(*reading.game).isEmpty(), mutated.constData());
+        }
+    }
+    QVERIFY(accepted < 3000); // the reader refuses most of them
+}
+
+void KeepingTest::storeFolderAndAside()
+{
+    QTemporaryDir home;
+    qputenv("XDG_STATE_HOME", home.path().toLocal8Bit());
+    QCOMPARE(keeping::Store::defaultFolder(), home.path() + QStringLiteral("/sudoku"));
+    qputenv("XDG_STATE_HOME", "relative/state");
+    QCOMPARE(keeping::Store::defaultFolder(),
+             QDir::homePath() + QStringLiteral("/.local/state/sudoku"));
+    qunsetenv("XDG_STATE_HOME");
+    QCOMPARE(keeping::Store::defaultFolder(),
+             QDir::homePath() + QStringLiteral("/.local/state/sudoku"));
+
+    // The folder is made on the first write, for the player alone.
+    const keeping::Store store(home.path() + QStringLiteral("/a/sudoku"));
+    QVERIFY(!store.exists());
+    QCOMPARE(store.load().status, keeping::Store::Status::None);
+    QVERIFY(store.save(generated(1)));
+    QCOMPARE(QFileInfo(home.path() + QStringLiteral("/a/sudoku")).permissions() & 0x0077, 0);
+
+    // Two unreadable files in the same second get two names.
+    QFile::copy(store.path(), store.path() + QStringLiteral(".copy"));
+    const QString first = store.moveAside();
+    QFile::rename(store.path() + QStringLiteral(".copy"), store.path());
+    const QString second = store.moveAside();
+    QVERIFY(!first.isEmpty() && !second.isEmpty() && first != second);
+}
+
+// A folder that cannot be made, and a disk that fills during the write: the previous game stays.
+void KeepingTest::failedWriteKeepsThePreviousFile()
+{
+    QTemporaryDir home;
+    QFile blocker(home.path() + QStringLiteral("/file"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QString error;
+    QVERIFY(
+        !keeping::Store(blocker.fileName() + QStringLiteral("/sudoku")).save(generated(1), &error));
+    QVERIFY(!error.isEmpty());
+
+    const keeping::Store store(home.path());
+    QVERIFY(store.save(generated(5)));
+    const QByteArray before = [&store] {
+        QFile file(store.path());
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }();
+    // The file size limit stands in for a full disk, and holds for root too.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit {};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit small {512, limit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &small);
+    const bool saved = store.save(generated(60), &error);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    QVERIFY(!saved);
+    QFile after(store.path());
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll(), before);
+    QVERIFY(store.load().game == generated(5));
+}
+
+// A writer killed at random moments: the file is always one of the two games, whole.
+void KeepingTest::killedWriterNeverLeavesHalfAFile()
+{
+    QTemporaryDir folder;
+    const keeping::Store store(folder.path());
+    const Game games[] = {generated(10), generated(50)};
+    QRandomGenerator random(4127);
+    for (int round = 0; round < 12; ++round) {
+        QProcess writer;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(kWriterProbe), folder.path());
+        writer.setProcessEnvironment(environment);
+        writer.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(writer.waitForStarted());
+        QTest::qWait(20 + int(random.bounded(60)));
+        writer.kill();
+        writer.waitForFinished();
+        const keeping::Store::Loaded loaded = store.load();
+        QVERIFY2(loaded.status == keeping::Store::Status::Kept, qPrintable(loaded.problem));
+        QVERIFY(loaded.game == games[0] || loaded.game == games[1]);
+    }
+}
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsSet(kWriterProbe))
+        return runWriter(argc, argv);
+    QCoreApplication app(argc, argv);
+    KeepingTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "keeping_test.moc"

@@ -1,0 +1,330 @@
+// The game kept on the real window: nothing written for the untouched start-up puzzle, every change
+// written, the kept game offered back and resumed exactly, bad files moved aside, failures told
+// once.
+#include "keeping/store.h"
+#include "support/boxes.h"
+#include "support/game.h"
+#include "support/magazine.h"
+#include "support/newgame.h"
+#include "support/verdicts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString kMagazineCaption
+    = QString(26, u' ') + QStringLiteral("Sudoku N°3  tratto dal N°1 della Rivista di enigmistica");
+
+// Every test starts with a state folder of its own, with nothing kept.
+struct StateFolder
+{
+    QTemporaryDir home;
+    StateFolder() { qputenv("XDG_STATE_HOME", home.path().toLocal8Bit()); }
+    keeping::Store store() const { return keeping::Store(home.path() + QStringLiteral("/sudoku")); }
+};
+
+QString caption(const Form1 &form)
+{
+    return form.findChild<QGroupBox *>(QStringLiteral("Frame1"))->title();
+}
+
+void typeInto(Form1 &form, int index, char digit)
+{
+    QTest::mouseClick(cell(form, index), Qt::LeftButton);
+    settle();
+    QTest::keyClick(cell(form, index), digit);
+    settle();
+}
+
+int firstEmpty(const Form1 &form, int from = 0)
+{
+    for (int i = from; i < 81; ++i) {
+        if (cellTextOf(form, i).isEmpty())
+            return i;
+    }
+    return -1;
+}
+
+// What the dialog offers: the resume choice's caption, checked state and description.
+struct Offer
+{
+    bool shown = false;
+    bool checked = false;
+    bool first = false; // above every other choice
+    QString description;
+    QString notice;
+};
+
+Offer offerIn(NewGameDialog &dialog)
+{
+    Offer offer;
+    if (QRadioButton *resume = choiceIn(dialog, "resume")) {
+        offer.shown = true;
+        offer.checked = resume->isChecked();
+        offer.description = resume->accessibleDescription();
+        offer.first = resume->y() < choiceIn(dialog, "level_0")->y();
+    }
+    if (auto *notice = dialog.findChild<QLabel *>(QStringLiteral("unreadable")))
+        offer.notice = notice->text();
+    return offer;
+}
+
+void resume(Form1 &form, Offer *offer = nullptr)
+{
+    newGame(form, [offer](NewGameDialog &dialog) {
+        if (offer)
+            *offer = offerIn(dialog);
+        pressStart(dialog); // the kept game comes selected
+    });
+}
+
+} // namespace
+
+class KeptGameTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { expectCleanEnd(); }
+
+    void nothingKeptForTheUntouchedStartUp();
+    void everyChangeIsKept();
+    void resumedExactly_data();
+    void resumedExactly();
+    void startUpIsUnchangedAndTheKeptGameWaits();
+    void unreadableFileIsMovedAside();
+    void victoryForgetsTheGame();
+    void folderThatCannotBeWrittenIsToldOnce();
+    void twoWindowsNeverCorruptTheFile();
+};
+
+void KeptGameTest::nothingKeptForTheUntouchedStartUp()
+{
+    StateFolder state;
+    MessageBoxes boxes;
+    auto form = showGame();
+    press(*form, "cmdRegole");
+    press(*form, "cmdVerifica");
+    press(*form, "cmDInfo");
+    QTest::mouseClick(cell(*form, 2), Qt::LeftButton); // a given: a box, no change
+    settle();
+    QVERIFY(!state.store().exists());
+    typeInto(*form, 0, '9');
+    QVERIFY(state.store().exists());
+    // Emptied again, the start-up puzzle is no game in progress any more.
+    QTest::keyClick(cell(*form, 0), Qt::Key_Backspace);
+    settle();
+    QVERIFY(!state.store().exists());
+}
+
+void KeptGameTest::everyChangeIsKept()
+{
+    StateFolder state;
+    MessageBoxes boxes;
+    auto form = showGame();
+    newGameAt(*form, engine::Level::Medio);
+    // A new game is kept as soon as it starts.
+    QVERIFY(state.store().load().game == form->keptGame());
+    const int cellIndex = firstEmpty(*form);
+    typeInto(*form, cellIndex, '5');
+    QCOMPARE(state.store().load().game.cells[std::size_t(cellIndex)], QStringLiteral("5"));
+    press(*form, "cmdAiuto");
+    keeping::Game kept = state.store().load().game;
+    QVERIFY(!kept.hintShown);
+    QCOMPARE(kept.aiuti, 3);
+    QVERIFY(kept.tentativiAiuto >= 3);
+    QVERIFY(kept == form->keptGame());
+    press(*form, "cmdInizio");
+    QVERIFY(state.store().load().game == form->keptGame());
+    QCOMPARE(keeping::emptyCells(state.store().load().game), keeping::emptyCells(kept) + 4);
+    press(*form, "cmdProva");
+    QCOMPARE(state.store().load().game.soluzioneUsata, 1);
+    QCOMPARE(keeping::emptyCells(state.store().load().game), 0);
+}
+
+void KeptGameTest::resumedExactly_data()
+{
+    QTest::addColumn<QString>("stage");
+    QTest::newRow("half played") << "half";
+    QTest::newRow("hints used") << "hints";
+    QTest::newRow("solution shown") << "solved";
+    QTest::newRow("the magazine's, played") << "magazine";
+    QTest::newRow("entered") << "entered";
+}
+
+// A game played, the window gone, a new window: the dialog offers the game first, and resuming it
+// gives the same board and state, with no box on the way; the commands go on from there.
+void KeptGameTest::resumedExactly()
+{
+    QFETCH(QString, stage);
+    StateFolder state;
+    MessageBoxes boxes;
+    keeping::Game before;
+    {
+        auto form = showGame();
+        if (stage == u"entered")
+            newGameEntered(*form, QString::fromLatin1(kMagazinePuzzle));
+        else if (stage != u"magazine")
+            newNumberedGame(*form, 2, 4127);
+        for (int n = 0, index = firstEmpty(*form); n < 20 && index >= 0;
+             ++n, index = firstEmpty(*form, index + 1))
+            writeCells(*form, {{index, QString::number(form->Soluzione[std::size_t(index)])}});
+        if (stage == u"hints")
+            press(*form, "cmdAiuto");
+        if (stage == u"solved")
+            press(*form, "cmdProva");
+        settle();
+        before = form->keptGame();
+        form->close();
+    }
+    QVERIFY(state.store().load().game == before);
+    boxes.clear();
+
+    auto form = showGame();
+    QCOMPARE(caption(*form), kMagazineCaption);
+    Offer offer;
+    resume(*form, &offer);
+    QVERIFY(offer.shown);
+    QVERIFY(offer.checked);
+    QVERIFY(offer.first);
+    const QString title = stage == u"magazine"  ? kMagazineCaption.trimmed()
+                          : stage == u"entered" ? QStringLiteral("Sudoku inserito dal giocatore")
+                                                : QStringLiteral("Sudoku Difficile N°4127");
+    const int empty = keeping::emptyCells(before);
+    QCOMPARE(offer.description,
+             QStringLiteral("%1, %2 caselle da completare").arg(title).arg(empty));
+    QVERIFY(boxes.seen().isEmpty());
+    QVERIFY(form->keptGame() == before);
+    QCOMPARE(caption(*form).trimmed(), title);
+    QCOMPARE(form->Caricato, 1);
+    for (int i = 0; i < 81; ++i)
+        QCOMPARE(cell(*form, i)->palette().color(QPalette::Text) == QColor(255, 0, 255),
+                 board::isGiven(form->Iniziale, i));
+    if (empty > 0)
+        QTRY_COMPARE(QApplication::focusWidget(), cell(*form, firstEmpty(*form)));
+
+    // The commands behave as in the interrupted game.
+    writeSolution(*form);
+    press(*form, "cmdVerifica");
+    const QString verdict = stage == u"solved"  ? kNotice
+                            : stage == u"hints" ? kVictoAiuto
+                                                : kVittoria;
+    QCOMPARE(boxes.texts(), QStringList {verdict});
+}
+
+void KeptGameTest::startUpIsUnchangedAndTheKeptGameWaits()
+{
+    StateFolder state;
+    MessageBoxes boxes;
+    {
+        auto form = showGame();
+        newNumberedGame(*form, 1, 12);
+        typeInto(*form, firstEmpty(*form), '3');
+    }
+    const keeping::Game kept = state.store().load().game;
+    auto form = showGame();
+    QCOMPARE(caption(*form), kMagazineCaption);
+    QCOMPARE(givensOf(*form), QString::fromLatin1(kMagazinePuzzle));
+    // Playing the start-up puzzle does not write over the game that waits.
+    typeInto(*form, 0, '9');
+    press(*form, "cmdAiuto");
+    QVERIFY(state.store().load().game == kept);
+    QVERIFY(boxes.seen().isEmpty());
+    // Starting another game replaces it.
+    newNumberedGame(*form, 0, 1);
+    QCOMPARE(boxes.texts(), QStringList {QStringLiteral("Abbandonare la partita in corso?")});
+    QCOMPARE(caption(*form), QStringLiteral("Sudoku Facile N°1"));
+    QVERIFY(state.store().load().game == form->keptGame());
+}
+
+void KeptGameTest::unreadableFileIsMovedAside()
+{
+    StateFolder state;
+    MessageBoxes boxes;
+    QDir().mkpath(state.home.path() + QStringLiteral("/sudoku"));
+    QFile file(state.store().path());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("{\"format\": \"sudoku-game\", \"version\": 1, \"cells\": [");
+    file.close();
+
+    auto form = showGame();
+    Offer offer;
+    newGame(*form, [&offer](NewGameDialog &dialog) {
+        offer = offerIn(dialog);
+        pressCancel(dialog);
+    });
+    QVERIFY(!offer.shown);
+    const QStringList aside = QDir(state.home.path() + QStringLiteral("/sudoku"))
+                                  .entryList({QStringLiteral("partita.json.illeggibile-*")});
+    QCOMPARE(aside.size(), 1);
+    QCOMPARE(
+        offer.notice,
+        QStringLiteral("La partita interrotta non si può leggere: il suo file è stato messo da "
+                       "parte come %1.")
+            .arg(aside.first()));
+    QVERIFY(!state.store().exists());
+    // The game goes on, and is kept again.
+    typeInto(*form, 0, '9');
+    QVERIFY(state.store().load().game == form->keptGame());
+    QVERIFY(boxes.seen().isEmpty());
+}
+
+void KeptGameTest::victoryForgetsTheGame()
+{
+    StateFolder state;
+    MessageBoxes boxes;
+    auto form = showGame();
+    newNumberedGame(*form, 0, 3);
+    typeSolution(*form);
+    QVERIFY(state.store().exists());
+    press(*form, "cmdVerifica");
+    QCOMPARE(boxes.texts(), QStringList {kVittoria});
+    settle();
+    QVERIFY(!state.store().exists());
+}
+
+void KeptGameTest::folderThatCannotBeWrittenIsToldOnce()
+{
+    QTemporaryDir home;
+    QFile blocker(home.path() + QStringLiteral("/state"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    qputenv("XDG_STATE_HOME", blocker.fileName().toLocal8Bit());
+    MessageBoxes boxes;
+    auto form = showGame();
+    typeInto(*form, 0, '9');
+    typeInto(*form, 1, '8');
+    press(*form, "cmdAiuto");
+    QCOMPARE(boxes.texts(),
+             QStringList {QStringLiteral("La partita non si può conservare in %1/sudoku: il gioco "
+                                         "continua, ma alla chiusura la partita in corso andrà "
+                                         "persa.")
+                              .arg(blocker.fileName())});
+    QCOMPARE(boxes.seen().first().icon, QMessageBox::Warning);
+    QCOMPARE(cellTextOf(*form, 1), QStringLiteral("8"));
+}
+
+void KeptGameTest::twoWindowsNeverCorruptTheFile()
+{
+    StateFolder state;
+    MessageBoxes boxes;
+    auto first = showGame();
+    auto second = showGame();
+    newNumberedGame(*first, 0, 5);
+    newNumberedGame(*second, 1, 6);
+    for (int round = 0; round < 10; ++round) {
+        Form1 &form = round % 2 ? *second : *first;
+        typeInto(form, firstEmpty(form), char('1' + round % 9));
+        const keeping::Store::Loaded loaded = state.store().load();
+        QCOMPARE(loaded.status, keeping::Store::Status::Kept);
+        QVERIFY(loaded.game == form.keptGame()); // the last complete write
+    }
+}
+
+QTEST_MAIN(KeptGameTest)
+#include "kept_game_test.moc"
