@@ -174,10 +174,13 @@ private:
     // A choice in the dialog, started or cancelled; a refused text is then cancelled.
     void drive(NewGameDialog &dialog)
     {
-        const char *const choices[]
-            = {"level_0", "level_1", "level_2", "level_3", "numbered", "magazine", "enter"};
+        const char *const choices[] = {"level_0",  "level_1",  "level_2", "level_3",
+                                       "numbered", "magazine", "enter",   "resume"};
         const char *choice = choices[pick(int(std::size(choices)))];
-        choiceIn(dialog, choice)->click();
+        if (QRadioButton *radio = choiceIn(dialog, choice))
+            radio->click();
+        else
+            choice = "(no resume)";
         m_dialogActions = QString::fromLatin1(choice);
         if (choice == std::string_view("enter")) {
             const char *entry = kEntries[pick(int(std::size(kEntries)))];

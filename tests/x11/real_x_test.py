@@ -7,8 +7,9 @@ into a given cell (a click, or Tab from the cell before it) is answered by one "
 box and the focus lands on the first empty cell. Then, with the keyboard, starts a "Medio" game
 through "Nuova partita" (after the question that the game in progress is left), reads its
 givens off the screen and has the engine count its solutions, types into it, verifies and solves
-it; pastes a malformed puzzle into the dialog and sees it refused. Last, closing the window ends
-the program by itself with status 0. Saves the screenshot that the README shows (see
+it; pastes a malformed puzzle into the dialog and sees it refused; types into a new game, closes
+the window, starts the game again and resumes the same board. Closing the window ends the
+program by itself with status 0. Saves the screenshot that the README shows (see
 scripts/screenshot).
 
     real_x_test.py GAME [--engine SUDOKU_ENGINE] [--screenshot PNG]
@@ -160,6 +161,22 @@ def paste_malformed(screen, window, shapes, givens):
         clipboard.kill()
 
 
+def start_and_type(screen, window, shapes):
+    """A new Facile game with a digit typed into its first empty cell: its givens and that cell."""
+    before = read_givens(screen.grab(*screen.rectangle(window)), shapes)
+    new_game_dialog(screen)  # the board was solved: no question
+    screen.chord("Alt_L", "f")
+    time.sleep(0.3)
+    screen.key("Return")
+    wait_for(lambda: not screen.titled(NEW_GAME), "the dialog to close")
+    givens = wait_for(lambda: (lambda line: line if line != before else None)(
+        read_givens(screen.wait_drawn(window), shapes)), "the Facile board")
+    first = givens.index(".")
+    screen.key("8")
+    wait_for(lambda: has_digit(screen, window, first), f"the 8 typed into cell {first + 1}")
+    return givens, first
+
+
 def enter_given_cell(screen, window, move, landing, digit):
     """Moves into a given cell; expects one box, then the focus on the landing cell."""
     move()
@@ -237,6 +254,26 @@ def run(game, engine, screenshot):
         expect(shutil.which("xclip") is not None,
                "xclip is installed to hold the clipboard (scripts/test installs it)")
         paste_malformed(screen, window, shapes, givens)
+
+        # A game typed into, the window closed: the next start offers it back, the same.
+        givens, typed = start_and_type(screen, window, shapes)
+        screen.close(window)
+        status = process.wait(timeout=10)
+        expect(status == 0, f"closing the window ends the program with status {status}")
+        process = subprocess.Popen([game])
+        window = screen.find(xwin.GAME_TITLE_PREFIX)
+        image = screen.wait_drawn(window)
+        expect(read_givens(image, shapes) == magazine, "the game starts on the magazine's puzzle")
+        expect(not screen.titled(BOX_TITLE), "no box at start")
+        new_game_dialog(screen)  # the kept game comes selected
+        screen.key("Return")
+        wait_for(lambda: not screen.titled(NEW_GAME), "the dialog to close")
+        wait_for(lambda: read_givens(screen.wait_drawn(window), shapes) == givens,
+                 "the kept board's givens")
+        # Not the focused cell any more: no cursor there, so the digit's dark pixels are counted.
+        wait_for(lambda: dark_in(screen.grab(*screen.rectangle(window)), cell_rect(typed)) > 30,
+                 f"the digit kept in cell {typed + 1}")
+        print("ok: the game typed into, closed and started again is resumed with the same board")
 
         screen.close(window)
         status = process.wait(timeout=10)
