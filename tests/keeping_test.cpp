@@ -370,7 +370,9 @@ void KeepingTest::killedWriterNeverLeavesHalfAFile()
         writer.setProcessEnvironment(environment);
         writer.start(QCoreApplication::applicationFilePath(), {});
         QVERIFY(writer.waitForStarted());
-        QTest::qWait(20 + int(random.bounded(60)));
+        // Killed once it is writing: its first game may take a while under a sanitizer.
+        QTRY_VERIFY_WITH_TIMEOUT(store.exists(), 20000);
+        QTest::qWait(int(random.bounded(60)));
         writer.kill();
         writer.waitForFinished();
         const keeping::Store::Loaded loaded = store.load();
