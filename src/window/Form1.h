@@ -44,7 +44,6 @@ public:
     qint16 Aiuti = 0; // the hint command's step counter, left behind for the verdict
     QString Regole; // the rules text
 
-    const games::Puzzle &puzzle() const { return m_puzzle; }
     PuzzleMaker *puzzleMaker() const { return m_maker; }
     // The game as it is kept on disk.
     keeping::Game keptGame() const;
