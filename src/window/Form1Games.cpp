@@ -2,7 +2,6 @@
 #include "window/Form1.h"
 
 #include "toolkit/messagebox.h"
-#include "toolkit/palette.h"
 #include "toolkit/text.h"
 #include "window/NewGameDialog.h"
 #include "window/PuzzleMaker.h"
