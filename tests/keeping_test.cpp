@@ -29,32 +29,21 @@ namespace {
 
 constexpr auto kWriterProbe = "SUDOKU_KEEPING_WRITER";
 
-board::Table tableOf(const engine::Grid &grid)
-{
-    board::Table table {};
-    for (std::size_t i = 0; i < table.size(); ++i)
-        table[i] = std::int16_t(grid[i]);
-    return table;
-}
-
 board::Table tableOf(const char *line)
 {
-    return tableOf(engine::readPuzzle(line).grid);
+    return engine::tableOf(engine::readPuzzle(line).grid);
 }
 
 // A game of the puzzle with `filled` of its empty cells holding the solution.
 Game gameOf(Source source, engine::Level level, std::uint64_t number, const board::Table &givens,
             int filled)
 {
-    engine::Grid grid {};
-    for (std::size_t i = 0; i < grid.size(); ++i)
-        grid[i] = std::uint8_t(givens[i]);
     Game game;
     game.source = source;
     game.level = level;
     game.number = number;
     game.givens = givens;
-    game.solution = tableOf(engine::solve(grid, 1).first);
+    game.solution = engine::tableOf(engine::solve(engine::gridOf(givens), 1).first);
     for (int i = 0; i < board::kCells; ++i) {
         if (givens[std::size_t(i)] > 0 || filled-- > 0)
             game.cells[std::size_t(i)] = QString::number(game.solution[std::size_t(i)]);
@@ -65,7 +54,7 @@ Game gameOf(Source source, engine::Level level, std::uint64_t number, const boar
 Game generated(int filled)
 {
     return gameOf(Source::Generated, engine::Level::Difficile, 4127,
-                  tableOf(engine::generate(engine::Level::Difficile, 4127)), filled);
+                  engine::tableOf(engine::generate(engine::Level::Difficile, 4127)), filled);
 }
 
 QJsonObject objectOf(const Game &game)
@@ -81,11 +70,8 @@ QByteArray jsonOf(const QJsonObject &object)
 // What any accepted game must satisfy, checked here without the reader's own code.
 QString unsound(const Game &game)
 {
-    engine::Grid givens {};
-    for (std::size_t i = 0; i < givens.size(); ++i)
-        givens[i] = std::uint8_t(game.givens[i]);
-    const engine::Solutions solutions = engine::solve(givens, 2);
-    if (solutions.count != 1 || tableOf(solutions.first) != game.solution)
+    const engine::Solutions solutions = engine::solve(engine::gridOf(game.givens), 2);
+    if (solutions.count != 1 || engine::tableOf(solutions.first) != game.solution)
         return QStringLiteral("the solution is not the givens' one");
     for (int i = 0; i < 81; ++i) {
         const QString &cell = game.cells[std::size_t(i)];

@@ -17,9 +17,6 @@
 
 namespace {
 
-const QString kMagazineCaption
-    = QString(26, u' ') + QStringLiteral("Sudoku N°3  tratto dal N°1 della Rivista di enigmistica");
-
 // Every test starts with a state folder of its own, with nothing kept.
 struct StateFolder
 {
@@ -27,11 +24,6 @@ struct StateFolder
     StateFolder() { qputenv("XDG_STATE_HOME", home.path().toLocal8Bit()); }
     keeping::Store store() const { return keeping::Store(home.path() + QStringLiteral("/sudoku")); }
 };
-
-QString caption(const Form1 &form)
-{
-    return form.findChild<QGroupBox *>(QStringLiteral("Frame1"))->title();
-}
 
 void typeInto(Form1 &form, int index, char digit)
 {
@@ -94,6 +86,7 @@ private slots:
 
     void nothingKeptForTheUntouchedStartUp();
     void everyChangeIsKept();
+    void closingWritesWhatIsPending();
     void resumedExactly_data();
     void resumedExactly();
     void startUpIsUnchangedAndTheKeptGameWaits();
@@ -145,6 +138,20 @@ void KeptGameTest::everyChangeIsKept()
     press(*form, "cmdProva");
     QCOMPARE(state.store().load().game.soluzioneUsata, 1);
     QCOMPARE(keeping::emptyCells(state.store().load().game), 0);
+}
+
+// A change whose write still waits for the event loop is written when the window closes.
+void KeptGameTest::closingWritesWhatIsPending()
+{
+    StateFolder state;
+    MessageBoxes boxes;
+    auto form = showGame();
+    newNumberedGame(*form, 0, 2);
+    const int index = firstEmpty(*form);
+    writeCells(*form, {{index, QStringLiteral("4")}});
+    QVERIFY(state.store().load().game.cells[std::size_t(index)].isEmpty());
+    form->close();
+    QCOMPARE(state.store().load().game.cells[std::size_t(index)], QStringLiteral("4"));
 }
 
 void KeptGameTest::resumedExactly_data()

@@ -24,8 +24,6 @@
 
 namespace {
 
-const QString kMagazineCaption
-    = QString(26, u' ') + QStringLiteral("Sudoku N°3  tratto dal N°1 della Rivista di enigmistica");
 const QString kEntered = QStringLiteral("Sudoku inserito dal giocatore");
 const QString kLeave = QStringLiteral("Abbandonare la partita in corso?");
 const QString kProtection
@@ -38,22 +36,9 @@ const QColor kMagenta(255, 0, 255);
 constexpr int kStartLevel = 1;
 constexpr int kStartNumber = 7;
 
-QString caption(const Form1 &form)
-{
-    return form.findChild<QGroupBox *>(QStringLiteral("Frame1"))->title();
-}
-
 QString line(const engine::Grid &grid)
 {
     return QString::fromStdString(engine::writePuzzle(grid));
-}
-
-engine::Grid gridOf(const board::Table &table)
-{
-    engine::Grid grid {};
-    for (std::size_t i = 0; i < grid.size(); ++i)
-        grid[i] = std::uint8_t(table[i]);
-    return grid;
 }
 
 // The board shows the givens in magenta and nothing else; the cells say which they are.
@@ -135,6 +120,7 @@ private slots:
     void accessibleNames();
     void slowPuzzleShowsWorkAndCanBeCancelled();
     void quickPuzzleShowsNoSignOfWork();
+    void makerGoneMidPuzzleStopsItsWorker();
 };
 
 void NewGameTest::cleanup()
@@ -273,10 +259,10 @@ void NewGameTest::dialogInputs()
              qPrintable(::caption(*form)));
     if (!givens.isEmpty())
         QCOMPARE(givensOf(*form), givens);
-    const engine::Grid puzzle = gridOf(form->Iniziale);
+    const engine::Grid puzzle = engine::gridOf(form->Iniziale);
     const engine::Solutions solutions = engine::solve(puzzle, 2);
     QCOMPARE(solutions.count, 1);
-    QCOMPARE(line(gridOf(form->Soluzione)), line(solutions.first));
+    QCOMPARE(line(engine::gridOf(form->Soluzione)), line(solutions.first));
     if (choice.startsWith(u"level_") || choice == u"numbered")
         QCOMPARE(int(engine::grade(puzzle).level), level);
     expectFreshBoard(*form);
@@ -333,7 +319,7 @@ void NewGameTest::leavingAsks()
         QCOMPARE(box.buttons, 2);
         QVERIFY(box.applicationModal);
     }
-    QCOMPARE(::caption(*form) == QStringLiteral("Sudoku Facile N°1"), left);
+    QCOMPARE(caption(*form) == QStringLiteral("Sudoku Facile N°1"), left);
     if (left) {
         expectFreshBoard(*form);
     } else {
@@ -363,7 +349,7 @@ void NewGameTest::newGameStartsAfresh()
     newNumberedGame(*form, 2, 99);
     QCOMPARE(boxes.texts(), QStringList {kLeave}); // the player's cell was emptied: a game to leave
     boxes.clear();
-    QCOMPARE(::caption(*form), QStringLiteral("Sudoku Difficile N°99"));
+    QCOMPARE(caption(*form), QStringLiteral("Sudoku Difficile N°99"));
     expectFreshBoard(*form);
     QCOMPARE(form->SoluzioneUsata, 0);
     QCOMPARE(form->Aiuti, 0);
@@ -550,7 +536,7 @@ void NewGameTest::keysAndLastLevel()
         QTRY_VERIFY(!form->puzzleMaker()->busy());
         settle();
     }
-    QVERIFY(::caption(*form).startsWith(QStringLiteral("Sudoku Difficile N°")));
+    QVERIFY(caption(*form).startsWith(QStringLiteral("Sudoku Difficile N°")));
     const QString difficile = givensOf(*form);
 
     newGame(*form, [&](NewGameDialog &dialog) {
@@ -567,7 +553,7 @@ void NewGameTest::keysAndLastLevel()
         QTest::keyClicks(entry, QString::fromLatin1(kMagazinePuzzle).mid(40));
         QTest::keyClick(entry, Qt::Key_Return);
     });
-    QCOMPARE(::caption(*form), kEntered);
+    QCOMPARE(caption(*form), kEntered);
     QCOMPARE(givensOf(*form), QString::fromLatin1(kMagazinePuzzle));
     QCOMPARE(checked, (QList<QString> {"level_0", "level_2"}));
     QVERIFY(boxes.seen().isEmpty());
@@ -652,6 +638,27 @@ void NewGameTest::quickPuzzleShowsNoSignOfWork()
     settle();
     QCOMPARE(made.size(), 1);
     QVERIFY(!window.findChild<QProgressDialog *>());
+}
+
+// The window closes while a puzzle is being made: the worker is stopped and waited for.
+void NewGameTest::makerGoneMidPuzzleStopsItsWorker()
+{
+    QWidget window;
+    std::atomic<bool> started = false;
+    std::atomic<bool> stopped = false;
+    auto maker = std::make_unique<PuzzleMaker>(
+        &window, [&started, &stopped](engine::Level, std::uint64_t, std::stop_token stop) {
+            started = true;
+            while (!stop.stop_requested())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            stopped = true;
+            return std::optional<engine::Grid>();
+        });
+    maker->setParent(nullptr);
+    maker->start(engine::Level::Facile, 1);
+    QTRY_VERIFY(started);
+    maker.reset();
+    QVERIFY(stopped);
 }
 
 QTEST_MAIN(NewGameTest)

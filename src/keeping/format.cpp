@@ -42,22 +42,6 @@ std::optional<Source> sourceNamed(const QString &name)
     return std::nullopt;
 }
 
-QString line(const board::Table &table)
-{
-    QString text;
-    for (const std::int16_t digit : table)
-        text += digit > 0 ? QChar(u'0' + digit) : QChar(u'.');
-    return text;
-}
-
-engine::Grid gridOf(const board::Table &table)
-{
-    engine::Grid grid {};
-    for (std::size_t i = 0; i < grid.size(); ++i)
-        grid[i] = std::uint8_t(table[i]);
-    return grid;
-}
-
 // 81 cells, '.' for an empty one unless `full`.
 std::optional<board::Table> tableNamed(const QJsonValue &value, bool full)
 {
@@ -99,9 +83,9 @@ bool sourceHolds(const Game &game)
     case Source::Magazine:
         return game.givens == board::kGivens;
     case Source::Generated:
-        return engine::generate(game.level, game.number) == gridOf(game.givens);
+        return engine::generate(game.level, game.number) == engine::gridOf(game.givens);
     case Source::Entered:
-        return engine::grade(gridOf(game.givens)).level == game.level;
+        return engine::grade(engine::gridOf(game.givens)).level == game.level;
     }
     return false;
 }
@@ -118,6 +102,9 @@ int emptyCells(const Game &game)
 
 QByteArray toJson(const Game &game)
 {
+    const auto line = [](const board::Table &table) {
+        return QString::fromStdString(engine::writePuzzle(engine::gridOf(table)));
+    };
     QJsonArray cells;
     for (const QString &cell : game.cells)
         cells.append(cell);
@@ -174,10 +161,11 @@ Reading fromJson(const QByteArray &json)
         return refuse("givens or solution not 81 cells");
     game.givens = *givens;
     game.solution = *solution;
-    if (engine::findRepeatedGiven(gridOf(game.givens)).kind != engine::ReadError::Kind::None)
+    if (engine::findRepeatedGiven(engine::gridOf(game.givens)).kind
+        != engine::ReadError::Kind::None)
         return refuse("givens repeat");
-    const engine::Solutions solutions = engine::solve(gridOf(game.givens), 2);
-    if (solutions.count != 1 || solutions.first != gridOf(game.solution))
+    const engine::Solutions solutions = engine::solve(engine::gridOf(game.givens), 2);
+    if (solutions.count != 1 || solutions.first != engine::gridOf(game.solution))
         return refuse("the solution is not the givens' one solution");
     if (!sourceHolds(game))
         return refuse("the puzzle is not the one its source names");

@@ -25,43 +25,46 @@ QMessageBox::Icon iconFor(MessageStyle style)
     return QMessageBox::NoIcon;
 }
 
+// Application-modal, titled, and its text never read as markup, whatever it holds.
+void prepare(QMessageBox &box, const QString &title, const QString &text, QMessageBox::Icon icon)
+{
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setWindowTitle(title.isEmpty() ? QString::fromUtf16(kApplicationTitle) : title);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    box.setIcon(icon);
+}
+
 } // namespace
+
+int execModal(QDialog &dialog)
+{
+    const int result = dialog.exec();
+    // Without a window manager nothing gives the activation back to the game's window; do it here
+    // so that every platform returns the focus the same way.
+    if (QWidget *parent = dialog.parentWidget())
+        parent->window()->activateWindow();
+    return result;
+}
 
 void showMessage(QWidget *parent, const Message &message)
 {
     QMessageBox box(parent);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.setWindowTitle(message.title.isEmpty() ? QString::fromUtf16(kApplicationTitle)
-                                               : message.title);
-    // Plain text: a message is never read as markup, whatever it holds.
-    box.setTextFormat(Qt::PlainText);
-    box.setText(displayText(message.text));
-    box.setIcon(iconFor(message.style));
+    prepare(box, message.title, displayText(message.text), iconFor(message.style));
     box.setStandardButtons(QMessageBox::Ok);
-    box.exec();
-    // Without a window manager nothing gives the activation back to the game's window; do it here
-    // so that every platform returns the focus the same way.
-    if (parent)
-        parent->window()->activateWindow();
+    execModal(box);
 }
 
 bool askYesNo(QWidget *parent, const QString &question, const QString &yes, const QString &no)
 {
     QMessageBox box(parent);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.setWindowTitle(QString::fromUtf16(kApplicationTitle));
-    box.setTextFormat(Qt::PlainText);
-    box.setText(question);
-    box.setIcon(QMessageBox::Question);
+    prepare(box, {}, question, QMessageBox::Question);
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     box.button(QMessageBox::Yes)->setText(yes);
     box.button(QMessageBox::No)->setText(no);
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
-    const bool answer = box.exec() == QMessageBox::Yes;
-    if (parent)
-        parent->window()->activateWindow();
-    return answer;
+    return execModal(box) == QMessageBox::Yes;
 }
 
 } // namespace toolkit

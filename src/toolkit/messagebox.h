@@ -5,9 +5,14 @@
 
 #include <QString>
 
+class QDialog;
 class QWidget;
 
 namespace toolkit {
+
+// Runs a modal dialog and, once it is closed, makes its parent's window active again: every box
+// and dialog of the game gives the focus back the same way. Returns the dialog's result.
+int execModal(QDialog &dialog);
 
 // Shows the message application-modal over the parent's window and returns when the player has
 // closed it; the window is then active again with the focus where it was.

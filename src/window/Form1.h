@@ -91,6 +91,7 @@ private:
     void resumeGame(const keeping::Game &game);
     void loadBoard(const games::Puzzle &puzzle, const std::array<QString, board::kCells> &cells);
     void colourCell(int index);
+    bool cellsWritten() const;
     bool gameInProgress() const;
     bool confirmLeaving(QWidget *asker) const;
 

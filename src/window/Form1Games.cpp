@@ -23,10 +23,7 @@ void Form1::cmdNuova_Click()
     NewGameDialog dialog(
         m_lastLevel, resume, notice, [this](QWidget *asker) { return confirmLeaving(asker); },
         this);
-    const int answer = dialog.exec();
-    // As after a message box: without a window manager nothing gives the activation back.
-    activateWindow();
-    if (answer != QDialog::Accepted)
+    if (toolkit::execModal(dialog) != QDialog::Accepted)
         return;
     // Whatever the player starts now replaces what was kept.
     m_ownsKept = true;
@@ -110,17 +107,24 @@ void Form1::colourCell(int index)
         Text1[std::size_t(index)]->setPalette(QPalette());
 }
 
-// The player has written a digit the game did not give, and the board is not yet solved.
+// A cell the game did not give holds a digit.
+bool Form1::cellsWritten() const
+{
+    for (int i = 0; i < board::kCells; ++i) {
+        if (!board::isGiven(Iniziale, i) && !Text1[std::size_t(i)]->text().isEmpty())
+            return true;
+    }
+    return false;
+}
+
+// Digits written, and the board not yet solved.
 bool Form1::gameInProgress() const
 {
-    bool written = false;
-    bool solved = true;
     for (int i = 0; i < board::kCells; ++i) {
-        const QString text = Text1[std::size_t(i)]->text();
-        written = written || (!board::isGiven(Iniziale, i) && !text.isEmpty());
-        solved = solved && text == toolkit::cellText(Soluzione[std::size_t(i)]);
+        if (Text1[std::size_t(i)]->text() != toolkit::cellText(Soluzione[std::size_t(i)]))
+            return cellsWritten();
     }
-    return written && !solved;
+    return false;
 }
 
 bool Form1::confirmLeaving(QWidget *asker) const

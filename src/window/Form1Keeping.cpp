@@ -64,14 +64,8 @@ void Form1::keepNow()
 
 bool Form1::untouchedMagazine() const
 {
-    if (m_puzzle.source != games::Source::Magazine || SoluzioneUsata != 0 || TentativiAiuto != 0
-        || cmdAiuto->isHidden())
-        return false;
-    for (int i = 0; i < board::kCells; ++i) {
-        if (!board::isGiven(Iniziale, i) && !Text1[std::size_t(i)]->text().isEmpty())
-            return false;
-    }
-    return true;
+    return m_puzzle.source == games::Source::Magazine && SoluzioneUsata == 0 && TentativiAiuto == 0
+           && !cmdAiuto->isHidden() && !cellsWritten();
 }
 
 // A game won is over: nothing is left to resume. A game of an earlier run stays.

@@ -51,7 +51,7 @@ NewGameDialog::NewGameDialog(engine::Level level, const std::optional<QString> &
     setObjectName(QStringLiteral("NewGameDialog"));
     setWindowTitle(QString::fromUtf16(texts::kNewGameTitle));
     setModal(true);
-    new QGridLayout(this);
+    m_grid = new QGridLayout(this);
     createResume(resume, notice);
     createLevels();
     createNumbered();
@@ -67,27 +67,25 @@ NewGameDialog::NewGameDialog(engine::Level level, const std::optional<QString> &
 // Rows 0 and 1: what became of a kept game, and the game to resume.
 void NewGameDialog::createResume(const std::optional<QString> &resume, const QString &notice)
 {
-    auto *grid = static_cast<QGridLayout *>(layout());
     if (!notice.isEmpty()) {
         auto *label = new QLabel(notice, this);
         label->setObjectName(QStringLiteral("unreadable"));
         label->setWordWrap(true);
         label->setTextFormat(Qt::PlainText);
-        grid->addWidget(label, 0, 0, 1, 2);
+        m_grid->addWidget(label, 0, 0, 1, 2);
     }
     if (resume) {
         m_resume = radio(texts::kResume, QStringLiteral("resume"), this);
         m_resume->setAccessibleDescription(*resume);
         auto *label = new QLabel(*resume, this);
         label->setObjectName(QStringLiteral("resumeDescription"));
-        grid->addWidget(m_resume, 1, 0);
-        grid->addWidget(label, 1, 1);
+        m_grid->addWidget(m_resume, 1, 0);
+        m_grid->addWidget(label, 1, 1);
     }
 }
 
 void NewGameDialog::createLevels()
 {
-    auto *grid = static_cast<QGridLayout *>(layout());
     for (int l = 0; l < engine::kLevels; ++l) {
         const auto level = engine::Level(l);
         const QString description = texts::levelDescription(level);
@@ -96,15 +94,14 @@ void NewGameDialog::createLevels()
         button->setAccessibleDescription(description);
         auto *label = new QLabel(description, this);
         label->setObjectName(QStringLiteral("levelDescription_%1").arg(l));
-        grid->addWidget(button, kLevelsRow + l, 0);
-        grid->addWidget(label, kLevelsRow + l, 1);
+        m_grid->addWidget(button, kLevelsRow + l, 0);
+        m_grid->addWidget(label, kLevelsRow + l, 1);
         m_levels[std::size_t(l)] = button;
     }
 }
 
 void NewGameDialog::createNumbered()
 {
-    auto *grid = static_cast<QGridLayout *>(layout());
     m_numbered = radio(texts::kNumbered, QStringLiteral("numbered"), this);
     m_numberedLevel = new QComboBox(this);
     m_numberedLevel->setObjectName(QStringLiteral("numberedLevel"));
@@ -118,20 +115,19 @@ void NewGameDialog::createNumbered()
     auto *row = new QHBoxLayout;
     row->addWidget(m_numberedLevel);
     row->addWidget(m_number, 1);
-    grid->addWidget(m_numbered, kLevelsRow + engine::kLevels, 0);
-    grid->addLayout(row, kLevelsRow + engine::kLevels, 1);
+    m_grid->addWidget(m_numbered, kLevelsRow + engine::kLevels, 0);
+    m_grid->addLayout(row, kLevelsRow + engine::kLevels, 1);
     // Touching the level or the number chooses the numbered puzzle.
     const auto choose = [this] { m_numbered->setChecked(true); };
     connect(m_numberedLevel, &QComboBox::currentIndexChanged, this, choose);
     connect(m_number, &QSpinBox::valueChanged, this, choose);
 
     m_magazine = radio(texts::kMagazinePuzzle, QStringLiteral("magazine"), this);
-    grid->addWidget(m_magazine, kLevelsRow + engine::kLevels + 1, 0, 1, 2);
+    m_grid->addWidget(m_magazine, kLevelsRow + engine::kLevels + 1, 0, 1, 2);
 }
 
 void NewGameDialog::createEntry()
 {
-    auto *grid = static_cast<QGridLayout *>(layout());
     m_enter = radio(texts::kEnter, QStringLiteral("enter"), this);
     m_entry = new QPlainTextEdit(this);
     m_entry->setObjectName(QStringLiteral("entry"));
@@ -152,9 +148,9 @@ void NewGameDialog::createEntry()
     m_refusal->setPalette(palette);
     m_refusal->hide();
     const int row = kLevelsRow + engine::kLevels + 2;
-    grid->addWidget(m_enter, row, 0, 1, 2);
-    grid->addWidget(m_entry, row + 1, 0, 1, 2);
-    grid->addWidget(m_refusal, row + 2, 0, 1, 2);
+    m_grid->addWidget(m_enter, row, 0, 1, 2);
+    m_grid->addWidget(m_entry, row + 1, 0, 1, 2);
+    m_grid->addWidget(m_refusal, row + 2, 0, 1, 2);
     connect(m_entry, &QPlainTextEdit::textChanged, this, [this] {
         m_enter->setChecked(true);
         m_refusal->hide();
@@ -175,8 +171,7 @@ void NewGameDialog::createButtons()
     // The box's own accepted() would close the dialog before the choice is checked.
     connect(start, &QPushButton::clicked, this, &NewGameDialog::start);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    static_cast<QGridLayout *>(layout())->addWidget(buttons, kLevelsRow + engine::kLevels + 5, 0, 1,
-                                                    2);
+    m_grid->addWidget(buttons, kLevelsRow + engine::kLevels + 5, 0, 1, 2);
 }
 
 // Enter in the text field starts, as everywhere else in the dialog; Shift+Enter breaks a line.

@@ -13,6 +13,7 @@
 #include <optional>
 
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QPlainTextEdit;
 class QRadioButton;
@@ -56,6 +57,7 @@ private:
 
     std::function<bool(QWidget *)> m_confirmLeaving;
     NewGameChoice m_choice;
+    QGridLayout *m_grid = nullptr;
     QRadioButton *m_resume = nullptr;
     std::array<QRadioButton *, engine::kLevels> m_levels {};
     QRadioButton *m_numbered = nullptr;

@@ -46,20 +46,23 @@ void PuzzleMaker::start(engine::Level level, std::uint64_t number)
 void PuzzleMaker::cancel()
 {
     ++m_run;
-    m_busy = false;
     m_worker.request_stop();
-    m_patience->stop();
-    hideProgress();
+    stopWaiting();
 }
 
 void PuzzleMaker::finish(unsigned run, const games::Puzzle &puzzle)
 {
     if (run != m_run)
         return;
+    stopWaiting();
+    emit made(puzzle);
+}
+
+void PuzzleMaker::stopWaiting()
+{
     m_busy = false;
     m_patience->stop();
     hideProgress();
-    emit made(puzzle);
 }
 
 void PuzzleMaker::showProgress()

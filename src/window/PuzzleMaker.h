@@ -46,6 +46,7 @@ signals:
 
 private:
     void finish(unsigned run, const games::Puzzle &puzzle);
+    void stopWaiting(); // no more busy, no sign of work
     void showProgress();
     void hideProgress();
 

@@ -7,18 +7,6 @@
 
 namespace games {
 
-namespace {
-
-board::Table tableOf(const engine::Grid &grid)
-{
-    board::Table table {};
-    for (std::size_t i = 0; i < table.size(); ++i)
-        table[i] = std::int16_t(grid[i]);
-    return table;
-}
-
-} // namespace
-
 Puzzle magazine()
 {
     return {Source::Magazine, engine::Level::Facile, 0, board::kGivens, board::kSolution};
@@ -26,8 +14,8 @@ Puzzle magazine()
 
 Puzzle generated(engine::Level level, std::uint64_t number, const engine::Grid &givens)
 {
-    return {Source::Generated, level, number, tableOf(givens),
-            tableOf(engine::solve(givens, 1).first)};
+    return {Source::Generated, level, number, engine::tableOf(givens),
+            engine::tableOf(engine::solve(givens, 1).first)};
 }
 
 Entry entered(const QString &text)
@@ -39,8 +27,8 @@ Entry entered(const QString &text)
     if (solutions.count != 1)
         return {std::nullopt, texts::refusal(solutions.count == 0 ? engine::Uniqueness::None
                                                                   : engine::Uniqueness::Multiple)};
-    return {Puzzle {Source::Entered, engine::grade(read.grid).level, 0, tableOf(read.grid),
-                    tableOf(solutions.first)},
+    return {Puzzle {Source::Entered, engine::grade(read.grid).level, 0, engine::tableOf(read.grid),
+                    engine::tableOf(solutions.first)},
             {}};
 }
 

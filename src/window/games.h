@@ -26,8 +26,6 @@ struct Puzzle
     std::uint64_t number = 0; // a generated puzzle's number, which is its seed
     board::Table givens {};
     board::Table solution {};
-
-    friend bool operator==(const Puzzle &, const Puzzle &) = default;
 };
 
 Puzzle magazine();

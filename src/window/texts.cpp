@@ -11,6 +11,13 @@ namespace {
 // Credits: the game is written by this project; its puzzle comes from a puzzle magazine.
 const auto kAuthor = QStringLiteral("Sviluppatori del progetto Sudoku");
 const auto kMagazine = QStringLiteral("di enigmistica");
+// The information box's title, whichever puzzle it tells of.
+const auto kInfoTitle = QStringLiteral("Duvive Z°3 - Ededezi Derore ");
+
+QString authorLine()
+{
+    return QStringLiteral(" Codice a cura di ") + kAuthor + u' ';
+}
 
 } // namespace
 
@@ -98,9 +105,9 @@ toolkit::Message infoMessage()
             QStringLiteral(" Rompicapo tratto dal N° 1  "),
             QStringLiteral(" della Rivista ") + kMagazine + u' ',
             QStringLiteral(" Diritti del rompicapo: sito web della Rivista ") + kMagazine + u' ',
-            QStringLiteral(" Codice a cura di ") + kAuthor + u' ',
+            authorLine(),
         }),
-        toolkit::MessageStyle::Information, QStringLiteral("Duvive Z°3 - Ededezi Derore ")};
+        toolkit::MessageStyle::Information, kInfoTitle};
 }
 
 toolkit::Message infoMessage(const games::Puzzle &puzzle)
@@ -123,9 +130,8 @@ toolkit::Message infoMessage(const games::Puzzle &puzzle)
                  QStringLiteral(" di livello %1 ").arg(texts::levelName(puzzle.level))};
         break;
     }
-    lines << QStringLiteral(" Codice a cura di ") + kAuthor + u' ';
-    return {toolkit::joinLines(lines), toolkit::MessageStyle::Information,
-            QStringLiteral("Duvive Z°3 - Ededezi Derore ")};
+    lines << authorLine();
+    return {toolkit::joinLines(lines), toolkit::MessageStyle::Information, kInfoTitle};
 }
 
 QString levelName(engine::Level level)

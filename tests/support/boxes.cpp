@@ -51,34 +51,25 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (auto *dialog = qobject_cast<QDialog *>(watched);
-            dialog && !qobject_cast<QMessageBox *>(watched)
-            && !qobject_cast<QProgressDialog *>(watched) && event->type() == QEvent::Show
-            && dialogObservers() == 0 && dialog->isModal()) {
-            texts << dialog->windowTitle();
-            qWarning("unexpected dialog: %s", qPrintable(dialog->windowTitle()));
-            const QPointer<QDialog> shown(dialog);
-            QMetaObject::invokeMethod(
-                this,
-                [shown] {
-                    if (shown)
-                        shown->reject();
-                },
-                Qt::QueuedConnection);
-        }
+        // A sign of work closes by itself; any other modal dialog waits for a player.
+        auto *dialog = qobject_cast<QDialog *>(watched);
+        if (!dialog || event->type() != QEvent::Show || !dialog->isModal()
+            || qobject_cast<QProgressDialog *>(watched))
+            return false;
         auto *box = qobject_cast<QMessageBox *>(watched);
-        if (box && event->type() == QEvent::Show && MessageBoxes::s_observers == 0) {
-            texts << box->text();
-            qWarning("unexpected message box: %s", qPrintable(box->text()));
-            const QPointer<QMessageBox> shown(box);
-            QMetaObject::invokeMethod(
-                this,
-                [shown] {
-                    if (shown)
-                        shown->done(QMessageBox::Ok);
-                },
-                Qt::QueuedConnection);
-        }
+        if ((box ? MessageBoxes::s_observers : dialogObservers()) != 0)
+            return false;
+        const QString shownText = box ? box->text() : dialog->windowTitle();
+        texts << shownText;
+        qWarning("unexpected %s: %s", box ? "message box" : "dialog", qPrintable(shownText));
+        const QPointer<QDialog> shown(dialog);
+        QMetaObject::invokeMethod(
+            this,
+            [shown] {
+                if (shown)
+                    shown->reject();
+            },
+            Qt::QueuedConnection);
         return false;
     }
 };

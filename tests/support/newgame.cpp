@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -101,6 +102,11 @@ void newNumberedGame(Form1 &form, int level, int number)
         dialog.findChild<QSpinBox *>(QStringLiteral("number"))->setValue(number);
         pressStart(dialog);
     });
+}
+
+QString caption(const Form1 &form)
+{
+    return form.findChild<QGroupBox *>(QStringLiteral("Frame1"))->title();
 }
 
 QString givensOf(const Form1 &form)

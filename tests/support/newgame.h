@@ -46,5 +46,10 @@ void newGameAt(Form1 &form, engine::Level level);
 void newGameEntered(Form1 &form, const QString &text);
 void newNumberedGame(Form1 &form, int level, int number);
 
+// The frame's caption, which names the puzzle on the board; the magazine's as the game starts.
+QString caption(const Form1 &form);
+inline const QString kMagazineCaption
+    = QString(26, u' ') + QStringLiteral("Sudoku N°3  tratto dal N°1 della Rivista di enigmistica");
+
 // The board's givens as one line of 81 characters, '.' for an empty cell.
 QString givensOf(const Form1 &form);
