@@ -4,6 +4,7 @@
 
 #include "board/puzzle.h"
 #include "engine/grader.h"
+#include "game/state.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -13,8 +14,7 @@
 
 namespace keeping {
 
-// Where a puzzle comes from.
-enum class Source { Magazine, Generated, Entered };
+using Source = game::Source;
 
 struct Game
 {

@@ -197,8 +197,6 @@ void Form1::Form_Load()
         cell->setMaxLength(1);
         cell->setFont(cellFont);
     }
-    Iniziale = board::kGivens;
-    Soluzione = board::kSolution;
     // The cells are created empty, so only the givens are written: writing nothing into an
     // empty cell would change nothing but still cost a text layout per cell.
     for (int i = 0; i < board::kCells; ++i) {
@@ -211,12 +209,34 @@ void Form1::Form_Load()
     Caricato = 1;
 }
 
+// What the cells show, as the checks read it: the game's digits.
 checks::CellTexts Form1::cellTexts() const
 {
     checks::CellTexts texts;
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        texts[i] = Text1[i]->text();
+    for (int i = 0; i < board::kCells; ++i) {
+        if (!game::isEmpty(m_game.state(), i))
+            texts[std::size_t(i)] = toolkit::cellText(game::digitAt(m_game.state(), i));
+    }
     return texts;
+}
+
+bool Form1::play(const game::Move &move)
+{
+    if (!m_game.play(move))
+        return false;
+    drawCells();
+    return true;
+}
+
+// Each cell whose text is not the game's digit is written, in index order; a cell already right
+// is left alone and raises no change.
+void Form1::drawCells()
+{
+    for (int i = 0; i < board::kCells; ++i) {
+        const QString text = cellTexts()[std::size_t(i)];
+        if (Text1[std::size_t(i)]->text() != text)
+            Text1[std::size_t(i)]->setText(text);
+    }
 }
 
 void Form1::writeIniziale(int index)

@@ -4,6 +4,7 @@
 #include "board/puzzle.h"
 #include "checks/grid.h"
 #include "engine/grader.h"
+#include "game/history.h"
 #include "keeping/store.h"
 #include "window/games.h"
 
@@ -30,19 +31,26 @@ class Form1 : public QWidget
 {
     Q_OBJECT
 
+    // The game being played: every digit and mark the cells show is drawn from it. First, so that
+    // the names below can stand for its parts.
+    game::Game m_game;
+
 public:
     explicit Form1(QWidget *parent = nullptr);
 
-    // The game's state, as the commands and the checks pass it to each other.
-    board::Table Iniziale {}; // the givens; 0 for a cell the player fills
-    board::Table Soluzione {}; // the solution
+    // The game's state under the names the commands and the checks use; the puzzle and the
+    // commands' state are the game model's own.
+    const board::Table &Iniziale = m_game.state().puzzle.givens; // 0 for a cell the player fills
+    const board::Table &Soluzione = m_game.state().puzzle.solution;
     board::Table Griglia {}; // the cells as numbers, as last read for a verification
     qint16 Errore = 0; // 1 once a check of the running verification has found a fault
     qint16 Caricato = 0; // 1 once start-up is over: from then on given cells are protected
-    quint8 SoluzioneUsata = 0; // 1 once the solution has been revealed
-    quint8 TentativiAiuto = 0; // random tries of the hint command in this run
-    qint16 Aiuti = 0; // the hint command's step counter, left behind for the verdict
+    quint8 &SoluzioneUsata = m_game.commands().soluzioneUsata; // 1 once the solution is revealed
+    quint8 &TentativiAiuto = m_game.commands().tentativiAiuto; // random tries of the hint command
+    qint16 &Aiuti = m_game.commands().aiuti; // the hint command's step counter, for the verdict
     QString Regole; // the rules text
+
+    const game::Game &game() const { return m_game; }
 
     PuzzleMaker *puzzleMaker() const { return m_maker; }
     // The game as it is kept on disk.
@@ -58,6 +66,9 @@ private:
     void connectCells();
 
     checks::CellTexts cellTexts() const;
+    // Moves on the game, and the board drawn again from it.
+    bool play(const game::Move &move);
+    void drawCells();
     void writeIniziale(int index);
     void colourGiven(int index);
     void showMessage(const toolkit::Message &message);
@@ -115,7 +126,7 @@ private:
     QLabel *lblRegole = nullptr;
     toolkit::CellEvents *m_cellEvents = nullptr;
     PuzzleMaker *m_maker = nullptr;
-    games::Puzzle m_puzzle = games::magazine();
+    const games::Puzzle &m_puzzle = m_game.state().puzzle;
     engine::Level m_lastLevel = engine::Level::Facile; // the dialog offers the last level chosen
     keeping::Store m_store;
     // Until this window starts or resumes a game through the dialog, a game kept by an earlier

@@ -71,6 +71,7 @@ void Form1::resumeGame(const keeping::Game &game)
     SoluzioneUsata = game.soluzioneUsata;
     Aiuti = game.aiuti;
     TentativiAiuto = game.tentativiAiuto;
+    m_game.commands().hintUsed = !game.hintShown;
     cmdAiuto->setVisible(game.hintShown);
     scheduleKeep();
 }
@@ -79,10 +80,11 @@ void Form1::resumeGame(const keeping::Game &game)
 // opens on the way, and the focus lands on the first empty cell.
 void Form1::loadBoard(const games::Puzzle &puzzle, const std::array<QString, board::kCells> &cells)
 {
-    m_puzzle = puzzle;
+    game::State state = game::start(puzzle);
+    for (int i = 0; i < board::kCells; ++i)
+        state.board.cells[std::size_t(i)] = std::int16_t(toolkit::cellValue(cells[std::size_t(i)]));
+    m_game = game::Game(state);
     Caricato = 0;
-    Iniziale = puzzle.givens;
-    Soluzione = puzzle.solution;
     for (int i = 0; i < board::kCells; ++i) {
         QLineEdit *cell = Text1[std::size_t(i)];
         cell->setText(cells[std::size_t(i)]);

@@ -9,7 +9,7 @@ namespace games {
 
 Puzzle magazine()
 {
-    return {Source::Magazine, engine::Level::Facile, 0, board::kGivens, board::kSolution};
+    return game::magazine();
 }
 
 Puzzle generated(engine::Level level, std::uint64_t number, const engine::Grid &givens)
