@@ -61,6 +61,11 @@ Form1::Form1(QWidget *parent)
     toolkit::presentWindowsAsWindows();
     createControls();
     connectCells();
+    // After the cells' own adapter, so that the keys for working the board are seen first.
+    for (int i = 0; i < board::kCells; ++i) {
+        Text1[std::size_t(i)]->installEventFilter(this);
+        Text1[std::size_t(i)]->setMenuExtension([this, i](QMenu &menu) { offerMarks(i, menu); });
+    }
     m_maker = new PuzzleMaker(this);
     connect(m_maker, &PuzzleMaker::made, this, &Form1::startGame);
     // After the handlers: what they changed is kept.
@@ -82,6 +87,7 @@ void Form1::createControls()
     resize(toolkit::pixels(layout::kClientWidth), toolkit::pixels(layout::kClientHeight));
     createBoard();
     createButtons();
+    createPlayButtons();
 
     lblRegole = new QLabel(this);
     lblRegole->setObjectName(QStringLiteral("lblRegole"));
@@ -118,7 +124,7 @@ void Form1::createBoard()
     }
     const auto *digits = new toolkit::DigitValidator(this);
     for (int i = 0; i < board::kCells; ++i) {
-        auto *cell = new QLineEdit(Frame1);
+        auto *cell = new BoardCell(m_game, i, Frame1);
         cell->setValidator(digits);
         cell->setObjectName(QStringLiteral("Text1_%1").arg(i));
         cell->setGeometry(toolkit::twipsRect(layout::kCellLeft[std::size_t(board::columnOf(i))],
@@ -225,6 +231,7 @@ bool Form1::play(const game::Move &move)
     if (!m_game.play(move))
         return false;
     drawCells();
+    refreshLook();
     return true;
 }
 
@@ -232,10 +239,10 @@ bool Form1::play(const game::Move &move)
 // is left alone and raises no change.
 void Form1::drawCells()
 {
+    const checks::CellTexts texts = cellTexts();
     for (int i = 0; i < board::kCells; ++i) {
-        const QString text = cellTexts()[std::size_t(i)];
-        if (Text1[std::size_t(i)]->text() != text)
-            Text1[std::size_t(i)]->setText(text);
+        if (Text1[std::size_t(i)]->text() != texts[std::size_t(i)])
+            Text1[std::size_t(i)]->setText(texts[std::size_t(i)]);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/grader.h"
 #include "game/history.h"
 #include "keeping/store.h"
+#include "window/boardcell.h"
 #include "window/games.h"
 
 #include <QString>
@@ -16,8 +17,10 @@
 #include <optional>
 
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class PuzzleMaker;
 
@@ -58,11 +61,13 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createControls();
     void createBoard();
     void createButtons();
+    void createPlayButtons();
     void connectCells();
 
     checks::CellTexts cellTexts() const;
@@ -96,6 +101,17 @@ private:
     void cmdRegole_Click();
     void cmdAiuto_Click();
     void cmdNuova_Click();
+    void cmdCandidati_Click();
+    void cmdAnnulla_Click();
+    void cmdRipeti_Click();
+
+    // Working the board: marks, undo and redo, moving between cells, the digit followed.
+    bool cellKey(int index, const QKeyEvent &key);
+    void markCell(int index, int digit);
+    void moveFocus(int index, int rowStep, int columnStep);
+    void offerMarks(int index, QMenu &menu);
+    void followCell(int index);
+    void refreshLook();
 
     // New games: the board loaded as at start-up, the game's state afresh or as it was kept.
     void startGame(const games::Puzzle &puzzle);
@@ -115,7 +131,7 @@ private:
 
     QGroupBox *Frame1 = nullptr;
     std::array<toolkit::FilledRectangle *, board::kSide> Shape1 {};
-    std::array<QLineEdit *, board::kCells> Text1 {};
+    std::array<BoardCell *, board::kCells> Text1 {};
     QPushButton *cmDInfo = nullptr;
     QPushButton *cmdVerifica = nullptr;
     QPushButton *cmdProva = nullptr;
@@ -123,6 +139,10 @@ private:
     QPushButton *cmdRegole = nullptr;
     QPushButton *cmdAiuto = nullptr;
     QPushButton *cmdNuova = nullptr;
+    QPushButton *cmdMatita = nullptr; // down: digits typed into a cell are marks
+    QPushButton *cmdCandidati = nullptr;
+    QPushButton *cmdAnnulla = nullptr;
+    QPushButton *cmdRipeti = nullptr;
     QLabel *lblRegole = nullptr;
     toolkit::CellEvents *m_cellEvents = nullptr;
     PuzzleMaker *m_maker = nullptr;
@@ -134,4 +154,5 @@ private:
     bool m_ownsKept = false;
     bool m_keepPending = false;
     bool m_keepFailureTold = false; // the player hears once per run that the game cannot be kept
+    int m_litDigit = 0; // the digit the player follows; 0 until one is written, marked or visited
 };

@@ -35,8 +35,10 @@ void Form1::Text1_Change(int index)
         return;
     }
     const int digit = toolkit::cellValue(Text1[std::size_t(index)]->text());
-    m_game.play(digit > 0 ? game::writeDigit(m_game.state(), index, digit)
-                          : game::eraseDigit(m_game.state(), index));
+    if (digit > 0)
+        m_litDigit = digit;
+    play(digit > 0 ? game::writeDigit(m_game.state(), index, digit)
+                   : game::eraseDigit(m_game.state(), index));
 }
 
 void Form1::Text1_GotFocus(int index)

@@ -31,6 +31,7 @@ void Form1::cmdInizio_Click()
         if (Iniziale[std::size_t(i)] > 0)
             colourGiven(i);
     }
+    refreshLook();
 }
 
 void Form1::cmdRegole_Click()

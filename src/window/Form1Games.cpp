@@ -84,6 +84,7 @@ void Form1::loadBoard(const games::Puzzle &puzzle, const std::array<QString, boa
     for (int i = 0; i < board::kCells; ++i)
         state.board.cells[std::size_t(i)] = std::int16_t(toolkit::cellValue(cells[std::size_t(i)]));
     m_game = game::Game(state);
+    m_litDigit = 0;
     Caricato = 0;
     for (int i = 0; i < board::kCells; ++i) {
         QLineEdit *cell = Text1[std::size_t(i)];
@@ -96,6 +97,7 @@ void Form1::loadBoard(const games::Puzzle &puzzle, const std::array<QString, boa
     Errore = 0;
     Frame1->setTitle(texts::frameCaption(puzzle));
     Caricato = 1;
+    refreshLook();
     if (const std::optional<int> empty = checks::firstEmptyCell(cellTexts()))
         Text1[std::size_t(*empty)]->setFocus();
 }
