@@ -8,9 +8,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
-#include <algorithm>
-#include <thread>
-
 namespace printouts {
 
 printing::PrintedPuzzle printed(const games::Puzzle &puzzle)
@@ -23,27 +20,13 @@ printing::PrintedPuzzle printed(const games::Puzzle &puzzle)
 std::vector<printing::PrintedPuzzle> generatedRun(engine::Level level, std::uint64_t first,
                                                   int count)
 {
-    // Each puzzle depends on its number alone, so the cores share them out: a hundred Difficile
-    // puzzles took 1.23 s on one core of two, the drawing and writing of their pages 0.04 s.
-    if (count < 1)
-        return {};
-    std::vector<games::Puzzle> made(static_cast<std::size_t>(count));
-    const std::size_t workers
-        = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, made.size());
-    {
-        std::vector<std::jthread> threads;
-        for (std::size_t w = 0; w < workers; ++w) {
-            threads.emplace_back([&made, level, first, w, workers] {
-                for (std::size_t k = w; k < made.size(); k += workers) {
-                    const std::uint64_t number = first + k;
-                    made[k] = games::generated(level, number, engine::generate(level, number));
-                }
-            });
-        }
-    }
+    // One after another: a hundred Difficile puzzles take 0.63 s of processor time and their pages
+    // 0.04 s; making them on both cores bought nothing measurable on a busy machine (bench/pdf).
     std::vector<printing::PrintedPuzzle> run;
-    for (const games::Puzzle &puzzle : made)
-        run.push_back(printed(puzzle));
+    for (int k = 0; k < count; ++k) {
+        const std::uint64_t number = first + std::uint64_t(k);
+        run.push_back(printed(games::generated(level, number, engine::generate(level, number))));
+    }
     return run;
 }
 
