@@ -22,6 +22,7 @@ constexpr qreal kThinLine = 0.0025;
 constexpr qreal kHeavyLine = 0.0085;
 constexpr qreal kDigitSize = 0.62; // of a cell's side
 constexpr qreal kCaptionSize = 0.042; // of the board's side
+constexpr qreal kCaptionWidth = 0.9; // of the rectangle's width, at most
 const QColor kSolved(70, 70, 70); // a digit of the solution that was not given
 
 QFont sized(qreal pixels, bool bold)
@@ -86,12 +87,18 @@ void paintPuzzle(QPainter &painter, const QRectF &area, const PrintedPuzzle &puz
     paintLines(painter, grid);
     paintDigits(painter, grid, puzzle, show);
     const QString &text = show == Show::Givens ? puzzle.caption : puzzle.solutionCaption;
-    // A long caption gets a smaller face rather than running into its neighbour.
-    qreal size = side * kCaptionSize;
-    const qreal wide = QFontMetricsF(sized(size, false), painter.device()).horizontalAdvance(text);
-    if (wide > area.width())
-        size *= area.width() / wide;
-    painter.setFont(sized(size, false));
+    // A long caption gets a smaller face rather than being cut at the rectangle's sides (drawText
+    // clips to it); whole pixel sizes round, so the last step is measured again.
+    QFont font = sized(side * kCaptionSize, false);
+    const qreal room = area.width() * kCaptionWidth;
+    const auto width = [&](const QFont &f) {
+        return QFontMetricsF(f, painter.device()).horizontalAdvance(text);
+    };
+    if (width(font) > room)
+        font = sized(font.pixelSize() * room / width(font), false);
+    while (font.pixelSize() > 1 && width(font) > room)
+        font.setPixelSize(font.pixelSize() - 1);
+    painter.setFont(font);
     painter.setPen(Qt::black);
     const QRectF caption(area.left(), grid.bottom() + side * kCaptionGap, area.width(),
                          side * kCaptionHeight);
