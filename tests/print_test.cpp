@@ -10,9 +10,11 @@
 #include "support/magazine.h"
 #include "support/newgame.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -20,6 +22,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -154,6 +157,7 @@ private slots:
     void givingUpThePrintDialogPrintsNothing();
     void failedPrintIsTold();
     void countIsForALevelOnly();
+    void systemPrintDialogShowsOverTheDialog();
 };
 
 void PrintTest::printsWhatTheDialogChose_data()
@@ -334,6 +338,34 @@ void PrintTest::countIsForALevelOnly()
         QVERIFY(!count->isEnabled());
         pressCancel(dialog);
     });
+}
+
+// Without a test's printer, "&Stampa…" opens the system's print dialog over the new-game dialog;
+// given up, it prints nothing and leaves the new-game dialog open.
+void PrintTest::systemPrintDialogShowsOverTheDialog()
+{
+    StateFolder state;
+    auto form = showGame();
+    MessageBoxes boxes;
+    bool overTheDialog = false;
+    newGame(*form, [&overTheDialog](NewGameDialog &dialog) {
+        chooseRadio(dialog, "magazine");
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, &dialog, [&] {
+            if (auto *print = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget())) {
+                overTheDialog = print->parentWidget() == &dialog;
+                print->reject();
+            }
+        });
+        poll.start(20);
+        QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("print")), Qt::LeftButton);
+        poll.stop();
+        settle();
+        QVERIFY(dialog.isVisible());
+        pressCancel(dialog);
+    });
+    QVERIFY(overTheDialog);
+    QVERIFY(boxes.seen().isEmpty());
 }
 
 QTEST_MAIN(PrintTest)
