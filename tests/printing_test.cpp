@@ -3,9 +3,12 @@
 #include "board/puzzle.h"
 #include "printing/pages.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QLocale>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -73,6 +76,8 @@ private slots:
     void paperOfTheLocale();
     void puzzleStaysInsideItsRectangle_data();
     void puzzleStaysInsideItsRectangle();
+    void onlyThePagesAsked_data();
+    void onlyThePagesAsked();
 };
 
 void PrintingTest::pages_data()
@@ -185,6 +190,40 @@ void PrintingTest::puzzleStaysInsideItsRectangle()
     const QRect caption = captionInk(image);
     QVERIFY(!caption.isEmpty());
     QVERIFY(caption.left() > area.left() + 1 && caption.right() < area.right() - 1);
+}
+
+void PrintingTest::onlyThePagesAsked_data()
+{
+    QTest::addColumn<QString>("ranges");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<bool>("printed");
+    QTest::newRow("none said: all") << "" << 4 << true;
+    QTest::newRow("the solutions") << "3-4" << 2 << true;
+    QTest::newRow("one in the middle") << "2" << 1 << true;
+    QTest::newRow("past the last page: nothing") << "7-9" << 0 << false;
+}
+
+// Seven puzzles six a page with their solutions make four pages; a printer's page ranges choose
+// among them.
+void PrintingTest::onlyThePagesAsked()
+{
+    QFETCH(QString, ranges);
+    QFETCH(int, pages);
+    QFETCH(bool, printed);
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    bool done = false;
+    {
+        QPdfWriter pdf(&file);
+        pdf.setPageRanges(QPageRanges::fromString(ranges));
+        done = printing::printPuzzles(pdf, std::vector(7, kMagazine), {6, true});
+    }
+    QCOMPARE(done, printed);
+    if (printed) {
+        // One page object for each page written, as the PDF format names them.
+        static const QRegularExpression page(QStringLiteral("/Type\\s*/Page[^s]"));
+        QCOMPARE(QString::fromLatin1(file.data()).count(page), pages);
+    }
 }
 
 QTEST_MAIN(PrintingTest)

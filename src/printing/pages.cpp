@@ -66,7 +66,14 @@ QPageLayout pageLayout(const QLocale &locale)
 bool printPuzzles(QPagedPaintDevice &device, const std::vector<PrintedPuzzle> &puzzles,
                   Options options)
 {
-    const std::vector<Page> all = pages(puzzles.size(), options);
+    // The pages the player asked for in the print dialog; none said means all.
+    const QPageRanges asked = device.pageRanges();
+    std::vector<Page> all;
+    const std::vector<Page> every = pages(puzzles.size(), options);
+    for (std::size_t p = 0; p < every.size(); ++p) {
+        if (asked.isEmpty() || asked.contains(int(p) + 1))
+            all.push_back(every[p]);
+    }
     if (all.empty())
         return false;
     QPainter painter;

@@ -45,8 +45,9 @@ std::vector<QRectF> places(const QRectF &page, int perPage);
 // elsewhere. Printers and PDF files start from it.
 QPageLayout pageLayout(const QLocale &locale);
 
-// Prints the pages on the device, a printer or a PDF writer, in the page layout it has.
-// False when the device cannot be painted on or no puzzle was given.
+// Prints the pages on the device, a printer or a PDF writer, in the page layout it has; only
+// those of its page ranges, when it has any. False when the device cannot be painted on or no
+// page is left to print.
 bool printPuzzles(QPagedPaintDevice &device, const std::vector<PrintedPuzzle> &puzzles,
                   Options options);
 
