@@ -66,6 +66,8 @@ QPageLayout pageLayout(const QLocale &locale)
 bool printPuzzles(QPagedPaintDevice &device, const std::vector<PrintedPuzzle> &puzzles,
                   Options options)
 {
+    if (!isPerPage(options.perPage))
+        return false;
     // The pages the player asked for in the print dialog; none said means all.
     const QPageRanges asked = device.pageRanges();
     std::vector<Page> all;

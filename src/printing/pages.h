@@ -46,8 +46,8 @@ std::vector<QRectF> places(const QRectF &page, int perPage);
 QPageLayout pageLayout(const QLocale &locale);
 
 // Prints the pages on the device, a printer or a PDF writer, in the page layout it has; only
-// those of its page ranges, when it has any. False when the device cannot be painted on or no
-// page is left to print.
+// those of its page ranges, when it has any. False when the device cannot be painted on, no page
+// is left to print, or a page cannot hold that many puzzles.
 bool printPuzzles(QPagedPaintDevice &device, const std::vector<PrintedPuzzle> &puzzles,
                   Options options);
 
