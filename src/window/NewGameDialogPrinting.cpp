@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr int kMostPuzzles = 100;
-
 QLabel *labelFor(const char16_t *caption, QWidget *buddy, QWidget *parent)
 {
     auto *label = new QLabel(QString::fromUtf16(caption), parent);
@@ -36,7 +34,7 @@ void NewGameDialog::createPrinting(int row)
 {
     m_printCount = new QSpinBox(this);
     m_printCount->setObjectName(QStringLiteral("printCount"));
-    m_printCount->setRange(1, kMostPuzzles);
+    m_printCount->setRange(1, printouts::kMostPuzzles);
     m_perPage = new QComboBox(this);
     m_perPage->setObjectName(QStringLiteral("perPage"));
     for (const int count : printing::kPerPage)

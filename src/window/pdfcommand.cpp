@@ -72,9 +72,9 @@ QString take(const QString &option, const QString &value, Request &request)
         request.level = *level;
     } else if (option == kCount) {
         const std::optional<std::uint64_t> count = number(value);
-        if (!count || *count < 1 || *count > std::uint64_t(kMostPuzzles))
+        if (!count || *count < 1 || *count > std::uint64_t(printouts::kMostPuzzles))
             return QStringLiteral("--count vuole un numero da 1 a %1, non %2")
-                .arg(kMostPuzzles)
+                .arg(printouts::kMostPuzzles)
                 .arg(value);
         request.count = int(*count);
     } else if (option == kSeed) {
@@ -83,7 +83,8 @@ QString take(const QString &option, const QString &value, Request &request)
             return QStringLiteral("--seed vuole un numero intero da 0 in su, non %1").arg(value);
     } else if (option == kPerPage) {
         const std::optional<std::uint64_t> perPage = number(value);
-        if (!perPage || *perPage > 6 || !printing::isPerPage(int(*perPage)))
+        if (!perPage || *perPage > std::uint64_t(printing::kPerPage.back())
+            || !printing::isPerPage(int(*perPage)))
             return QStringLiteral("--per-page vuole 1, 2, 4 o 6, non %1").arg(value);
         request.options.perPage = int(*perPage);
     }

@@ -19,8 +19,6 @@ inline constexpr int kDone = 0;
 inline constexpr int kCannotWrite = 1;
 inline constexpr int kUsage = 64; // EX_USAGE
 
-inline constexpr int kMostPuzzles = 100;
-
 struct Request
 {
     QString file;

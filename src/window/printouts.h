@@ -16,6 +16,9 @@ class QPrinter;
 
 namespace printouts {
 
+// The most new puzzles printed at once, from the dialog or the command line.
+inline constexpr int kMostPuzzles = 100;
+
 // A puzzle on paper, named as the frame's caption names it on the board.
 printing::PrintedPuzzle printed(const games::Puzzle &puzzle);
 
