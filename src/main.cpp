@@ -2,6 +2,7 @@
 #include "icon_pixels.h"
 #include "toolkit/message.h"
 #include "window/Form1.h"
+#include "window/pdfcommand.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -10,8 +11,13 @@
 #include <QPixmap>
 #include <QTranslator>
 
+#include <optional>
+
 int main(int argc, char *argv[])
 {
+    // Puzzles into a PDF file, or the help: no window.
+    if (const std::optional<int> status = pdfcommand::run(argc, argv))
+        return *status;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf16(toolkit::kApplicationTitle));
     // Every text of the game is Italian, so Qt's own (the cells' menu, standard buttons) are too.
