@@ -8,6 +8,7 @@
 #include "window/boardcell.h"
 
 #include <QMenu>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -88,6 +89,7 @@ private slots:
     void arrowKeys();
     void followedDigitIsLit();
     void cellMenuOffersTheMarks();
+    void smallWindowScrollsToTheSecondRow();
 };
 
 void PlayTest::cleanup()
@@ -459,6 +461,38 @@ void PlayTest::cellMenuOffersTheMarks()
     QVERIFY(picked);
     QCOMPARE(offered, QStringList({"1", "2", "3*", "4", "5", "6", "7", "8", "9"}));
     QCOMPARE(marksOf(*form, kFirst), game::Marks(engine::digitBit(3) | engine::digitBit(6)));
+}
+
+void PlayTest::smallWindowScrollsToTheSecondRow()
+{
+    MessageBoxes boxes;
+    auto form = showGame();
+    const QRect designed = button(*form, "cmdRipeti")->geometry();
+    const auto bars = [&form] {
+        QList<QScrollBar *> shown;
+        for (QScrollBar *bar : form->findChildren<QScrollBar *>()) {
+            if (bar->isVisible())
+                shown << bar;
+        }
+        return shown;
+    };
+    QVERIFY(bars().isEmpty());
+    const QSize full = form->size();
+    form->resize(400, 300);
+    QTRY_COMPARE(bars().size(), 2);
+    // The second row stands at the bottom left: the vertical bar at its end reaches it.
+    for (QScrollBar *bar : bars()) {
+        if (bar->orientation() == Qt::Vertical)
+            bar->setValue(bar->maximum());
+    }
+    const QRect reached = button(*form, "cmdRipeti")->geometry();
+    QVERIFY2(form->rect().contains(reached), "the second row's last button is within reach");
+    QVERIFY(!bars().at(0)->geometry().intersects(reached)
+            && !bars().at(1)->geometry().intersects(reached));
+    // Back to its size, the window shows every control where it was designed.
+    form->resize(full);
+    QTRY_VERIFY(bars().isEmpty());
+    QCOMPARE(button(*form, "cmdRipeti")->geometry(), designed);
 }
 
 QTEST_MAIN(PlayTest)

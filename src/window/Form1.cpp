@@ -11,6 +11,7 @@
 #include "toolkit/messagebox.h"
 #include "toolkit/palette.h"
 #include "toolkit/rectangle.h"
+#include "toolkit/scroller.h"
 #include "toolkit/text.h"
 #include "window/PuzzleMaker.h"
 #include "window/layout.h"
@@ -99,6 +100,8 @@ void Form1::createControls()
     lblRegole->setWordWrap(true);
     fill(lblRegole, kRulesColour);
     lblRegole->hide();
+    // Every control stands within the window's designed size.
+    new toolkit::WindowScroller(this, size());
 }
 
 void Form1::createBoard()
