@@ -2,7 +2,6 @@
 // whole before it is trusted.
 #include "keeping/format.h"
 
-#include "engine/generator.h"
 #include "engine/solver.h"
 #include "engine/text.h"
 
@@ -75,19 +74,40 @@ Reading refuse(const char *problem)
     return {std::nullopt, QString::fromLatin1(problem)};
 }
 
-// The puzzle is what its source says: the magazine's, the generated one of its level and
-// number, or an entered one of the level the grader gives it.
+// A cell's marks as the digits they hold, "257"; empty for none.
+QString marksText(game::Marks marks)
+{
+    QString text;
+    for (int digit = 1; digit <= board::kSide; ++digit) {
+        if (marks & engine::digitBit(digit))
+            text += QChar(u'0' + digit);
+    }
+    return text;
+}
+
+std::optional<game::Marks> marksNamed(const QJsonValue &value)
+{
+    const QString text = value.toString();
+    if (!value.isString() || text.size() > board::kSide)
+        return std::nullopt;
+    game::Marks marks = 0;
+    for (const QChar c : text) {
+        if (c < u'1' || c > u'9')
+            return std::nullopt;
+        const game::Marks bit = engine::digitBit(c.unicode() - u'0');
+        if (marks & bit)
+            return std::nullopt; // each digit once
+        marks |= bit;
+    }
+    return marks;
+}
+
+// A kept game is trusted on its own givens and solution, never on making its puzzle again: a
+// later generator or grader cannot make it unreadable. The magazine's puzzle is the one it
+// names.
 bool sourceHolds(const Game &game)
 {
-    switch (game.source) {
-    case Source::Magazine:
-        return game.givens == board::kGivens;
-    case Source::Generated:
-        return engine::generate(game.level, game.number) == engine::gridOf(game.givens);
-    case Source::Entered:
-        return engine::grade(engine::gridOf(game.givens)).level == game.level;
-    }
-    return false;
+    return game.source != Source::Magazine || game.givens == board::kGivens;
 }
 
 } // namespace
@@ -108,6 +128,9 @@ QByteArray toJson(const Game &game)
     QJsonArray cells;
     for (const QString &cell : game.cells)
         cells.append(cell);
+    QJsonArray marks;
+    for (const game::Marks cellMarks : game.marks)
+        marks.append(marksText(cellMarks));
     const QJsonObject object {
         {QStringLiteral("format"), kFormat},
         {QStringLiteral("version"), kFormatVersion},
@@ -117,6 +140,7 @@ QByteArray toJson(const Game &game)
         {QStringLiteral("givens"), line(game.givens)},
         {QStringLiteral("solution"), line(game.solution)},
         {QStringLiteral("cells"), cells},
+        {QStringLiteral("marks"), marks},
         {QStringLiteral("SoluzioneUsata"), game.soluzioneUsata},
         {QStringLiteral("Aiuti"), game.aiuti},
         {QStringLiteral("TentativiAiuto"), game.tentativiAiuto},
@@ -136,9 +160,12 @@ Reading fromJson(const QByteArray &json)
     const QJsonObject object = document.object();
     if (object.value(QStringLiteral("format")).toString() != kFormat)
         return refuse("not a kept game");
-    if (wholeNumber(object.value(QStringLiteral("version")), kFormatVersion, kFormatVersion)
-        == std::nullopt)
-        return refuse("another version of the format");
+    const std::optional<double> version
+        = wholeNumber(object.value(QStringLiteral("version")), kFirstFormatVersion, kLargestNumber);
+    if (!version)
+        return refuse("no version of the format");
+    if (*version > kFormatVersion)
+        return {std::nullopt, QStringLiteral("version %1 of the format").arg(*version), true};
 
     Game game;
     const std::optional<Source> source
@@ -183,6 +210,20 @@ Reading fromJson(const QByteArray &json)
         if (given > 0 && text != QString::number(given))
             return refuse("a given cell does not show its digit");
         game.cells[std::size_t(i)] = text;
+    }
+    // Marks came with version 2; they live only in cells the player fills.
+    if (*version >= 2) {
+        const QJsonArray marks = object.value(QStringLiteral("marks")).toArray();
+        if (marks.size() != board::kCells)
+            return refuse("not 81 cells of marks");
+        for (int i = 0; i < board::kCells; ++i) {
+            const std::optional<game::Marks> cellMarks = marksNamed(marks[i]);
+            if (!cellMarks)
+                return refuse("marks that are not digits, each once");
+            if (*cellMarks != 0 && game.givens[std::size_t(i)] > 0)
+                return refuse("marks in a given cell");
+            game.marks[std::size_t(i)] = *cellMarks;
+        }
     }
 
     const std::optional<double> used

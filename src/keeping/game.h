@@ -1,5 +1,5 @@
-// A game as it is kept on disk between runs: the puzzle, what every cell shows, the commands'
-// state.
+// A game as it is kept on disk between runs: the puzzle, what every cell shows, the player's
+// marks, the commands' state.
 #pragma once
 
 #include "board/puzzle.h"
@@ -24,6 +24,7 @@ struct Game
     board::Table givens {};
     board::Table solution {};
     std::array<QString, board::kCells> cells {}; // as shown: empty or one digit
+    std::array<game::Marks, board::kCells> marks {}; // the candidates the player marked
     quint8 soluzioneUsata = 0;
     qint16 aiuti = 0;
     quint8 tentativiAiuto = 0;

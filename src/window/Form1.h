@@ -116,7 +116,8 @@ private:
     // New games: the board loaded as at start-up, the game's state afresh or as it was kept.
     void startGame(const games::Puzzle &puzzle);
     void resumeGame(const keeping::Game &game);
-    void loadBoard(const games::Puzzle &puzzle, const std::array<QString, board::kCells> &cells);
+    void loadBoard(const games::Puzzle &puzzle, const std::array<QString, board::kCells> &cells,
+                   const std::array<game::Marks, board::kCells> &marks = {});
     void colourCell(int index);
     bool cellsWritten() const;
     bool gameInProgress() const;
@@ -153,6 +154,7 @@ private:
     // run waits there to be offered back, and the start-up puzzle is not written over it.
     bool m_ownsKept = false;
     bool m_keepPending = false;
+    bool m_keptIsNewer = false; // the kept game is a later version's: left as it is
     bool m_keepFailureTold = false; // the player hears once per run that the game cannot be kept
     int m_litDigit = 0; // the digit the player follows; 0 until one is written, marked or visited
 };

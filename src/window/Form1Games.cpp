@@ -69,7 +69,7 @@ void Form1::startGame(const games::Puzzle &puzzle)
 
 void Form1::resumeGame(const keeping::Game &game)
 {
-    loadBoard(games::puzzleOf(game), game.cells);
+    loadBoard(games::puzzleOf(game), game.cells, game.marks);
     SoluzioneUsata = game.soluzioneUsata;
     Aiuti = game.aiuti;
     TentativiAiuto = game.tentativiAiuto;
@@ -80,11 +80,13 @@ void Form1::resumeGame(const keeping::Game &game)
 
 // Loads the board the way start-up does: the cells are written with the protection off, so no box
 // opens on the way, and the focus lands on the first empty cell.
-void Form1::loadBoard(const games::Puzzle &puzzle, const std::array<QString, board::kCells> &cells)
+void Form1::loadBoard(const games::Puzzle &puzzle, const std::array<QString, board::kCells> &cells,
+                      const std::array<game::Marks, board::kCells> &marks)
 {
     game::State state = game::start(puzzle);
     for (int i = 0; i < board::kCells; ++i)
         state.board.cells[std::size_t(i)] = std::int16_t(toolkit::cellValue(cells[std::size_t(i)]));
+    state.board.marks = marks;
     m_game = game::Game(state);
     m_litDigit = 0;
     Caricato = 0;

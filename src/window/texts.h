@@ -35,6 +35,10 @@ QString cellAccessibleName(int index);
 QString cellAccessibleDescription(bool given);
 // An empty cell's description once the player has marked it: "candidati 2, 5, 7".
 QString marksDescription(const QList<int> &digits);
+// The new-game dialog's notice when the kept game was written by a later version of the game.
+inline constexpr auto kNewerKeptGame
+    = u"La partita interrotta viene da una versione più recente del gioco: questa versione non "
+      u"la può riprendere e la lascia com'è.";
 // The cell's context menu: the marks, one per digit.
 inline constexpr auto kMarksMenu = u"&Matita";
 QString boxAccessibleName(int box);
