@@ -118,6 +118,14 @@ std::optional<Step> findAlsXZ(const Pencil &pencil)
             step.pattern.insert(step.pattern.end(), sets[j].cells.begin(), sets[j].cells.end());
             eliminateSeeingBoth(pencil, step, sets[i], sets[j],
                                 Digits(sets[i].digits & sets[j].digits & ~digitBit(x)));
+            // Doubly linked: with two restricted common digits, both sets are locked, each on
+            // its digits but those two.
+            if (digitCount(restricted) == 2) {
+                eliminateSeeingBoth(pencil, step, sets[i], sets[j], digitBit(x));
+                for (const Als *als : {&sets[i], &sets[j]})
+                    eliminateSeeingBoth(pencil, step, *als, *als,
+                                        Digits(als->digits & ~restricted));
+            }
             if (!step.eliminations.empty()) {
                 step.digits = Digits(digitBit(x) | (step.digits & ~digitBit(x)));
                 return step;
