@@ -64,13 +64,13 @@ const Told kTold[] = {
      "non può stare altrove: si tolgono il 2 alla riga 5, colonna 4, il 2 alla riga 5, colonna 8 e "
      "il 2 alla riga 7, colonna 8."},
     {engine::Technique::XYWing, "xy-wing: 3,6,8 r7c6,r6c6,r8c5 => r8c6<>3",
-     "XY-Wing: le caselle (riga 7, colonna 6), (riga 6, colonna 6) e (riga 8, colonna 5) hanno "
-     "come candidati il 3, il 6 e l'8 e comunque vada una delle ali ha la cifra comune: si toglie "
-     "il 3 alla riga 8, colonna 6."},
+     "XY-Wing: la casella (riga 7, colonna 6) ha solo il 6 e l'8 e vede le ali (riga 6, colonna 6) "
+     "e (riga 8, colonna 5), che hanno il 3 e ciascuna una delle altre cifre: comunque vada, il 3 "
+     "sta in un'ala, quindi si toglie il 3 alla riga 8, colonna 6."},
     {engine::Technique::XYZWing, "xyz-wing: 1,2,9 r1c5,r1c4,r6c5 => r2c5<>2",
-     "XYZ-Wing: le caselle (riga 1, colonna 5), (riga 1, colonna 4) e (riga 6, colonna 5) hanno "
-     "come candidati l'1, il 2 e il 9 e comunque vada una delle ali ha la cifra comune: si toglie "
-     "il 2 alla riga 2, colonna 5."},
+     "XYZ-Wing: la casella (riga 1, colonna 5) ha solo l'1, il 2 e il 9 e vede le ali (riga 1, "
+     "colonna 4) e (riga 6, colonna 5), che hanno il 2 e ciascuna una delle altre cifre: comunque "
+     "vada, il 2 sta nel perno o in un'ala, quindi si toglie il 2 alla riga 2, colonna 5."},
     {engine::Technique::Skyscraper,
      "skyscraper: 8 row 1 col 7 row 7 r1c1,r1c7,r7c7,r7c3 => r3c3<>8, r8c1<>8",
      "Skyscraper: nella riga 1 l'8 può stare solo alla riga 1, colonna 1 o alla riga 1, colonna 7, "

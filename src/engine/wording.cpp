@@ -240,9 +240,19 @@ std::string body(const Step &step)
                + " può stare solo " + cellsText({p[p.size() - 2]}) + " o " + cellsText({p.back()})
                + ", quindi " + removals(step);
     case Technique::XYWing:
-    case Technique::XYZWing:
-        return theCells(p) + " hanno come candidati " + digit
-               + " e comunque vada una delle ali ha la cifra comune: " + removals(step);
+    case Technique::XYZWing: {
+        // The digit removed is the one the wings share; the pivot holds the others too.
+        Digits z = 0;
+        for (const Elimination &elimination : step.eliminations)
+            z = Digits(z | elimination.digits);
+        const bool xyz = t == Technique::XYZWing;
+        return "la casella (" + bare({p[0]}) + ") ha solo "
+               + digitsText(xyz ? step.digits : Digits(step.digits & ~z)) + " e vede le ali "
+               + (inBrackets({p[1], p[2]}) ? "" : "alla ") + bare({p[1], p[2]}) + ", che hanno "
+               + digitsText(z) + " e ciascuna una delle altre cifre: comunque vada, "
+               + digitsText(z) + " sta " + (xyz ? "nel perno o in un'ala" : "in un'ala")
+               + ", quindi " + removals(step);
+    }
     case Technique::WWing:
         return theCells({p[0], p[3]}) + " contengono solo " + digit + "; "
                + inUnit(step.units.front()) + " una delle due cifre può stare solo "
