@@ -247,7 +247,9 @@ void TechniquesTest::namesReadBack()
         QCOMPARE(engine::techniqueNamed(engine::techniqueName(Technique(t))),
                  std::optional(Technique(t)));
     }
-    QCOMPARE(engine::levelNamed("beyond"), std::optional(Level::Beyond));
+    QCOMPARE(engine::gradeNamed("beyond"), std::optional(Level::Beyond));
+    QCOMPARE(engine::levelNamed("beyond"), std::nullopt);
+    QCOMPARE(engine::levelNamed("diabolico"), std::optional(Level::Diabolico));
 }
 
 QTEST_APPLESS_MAIN(TechniquesTest)

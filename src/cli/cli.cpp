@@ -138,7 +138,7 @@ int generate(const std::vector<std::string> &arguments, std::ostream &out, std::
         std::uint64_t number = 0;
         if (option == "--level") {
             level = engine::levelNamed(value);
-            if (!level || *level == engine::Level::Beyond)
+            if (!level)
                 return usageError(err, "unknown level '" + value + "'");
         } else if (option == "--count" && parseNumber(value, number)) {
             count = number;

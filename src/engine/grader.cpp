@@ -26,6 +26,12 @@ const char *levelName(Level level)
 
 std::optional<Level> levelNamed(std::string_view name)
 {
+    const std::optional<Level> level = gradeNamed(name);
+    return level == Level::Beyond ? std::nullopt : level;
+}
+
+std::optional<Level> gradeNamed(std::string_view name)
+{
     for (int level = 0; level <= int(Level::Beyond); ++level) {
         if (name == levelName(Level(level)))
             return Level(level);

@@ -11,7 +11,10 @@ namespace engine {
 
 // "facile", "medio", "difficile", "diabolico", "beyond".
 const char *levelName(Level level);
+// The levels a puzzle is made at, by name: Beyond is none of them.
 std::optional<Level> levelNamed(std::string_view name);
+// Any grade by name, Beyond too, as a kept game or a grade line holds it.
+std::optional<Level> gradeNamed(std::string_view name);
 
 // The hardest technique a level allows.
 Technique hardestOf(Level level);
