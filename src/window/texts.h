@@ -69,6 +69,9 @@ inline constexpr auto kResume = u"&Riprendi la partita interrotta";
 QString resumeDescription(const QString &caption, int emptyCells);
 QString unreadableKeptGame(const QString &movedTo); // empty when it could not be moved
 QString cannotKeep(const QString &path);
+inline constexpr auto kNotKeeping
+    = u"Un'altra finestra del gioco conserva già la sua partita: questa partita non sarà "
+      u"conservata.";
 inline constexpr auto kPreparing = u"Preparazione del rompicapo…";
 
 } // namespace texts
