@@ -73,9 +73,7 @@ QString Store::path() const
 
 bool Store::exists() const
 {
-    struct stat info
-    {
-    };
+    struct stat info = {};
     return ::lstat(QFile::encodeName(path()).constData(), &info) == 0;
 }
 
@@ -113,9 +111,7 @@ bool Store::save(const Game &game, QString *error) const
 Store::Loaded Store::load() const
 {
     const QByteArray name = QFile::encodeName(path());
-    struct stat info
-    {
-    };
+    struct stat info = {};
     if (::lstat(name.constData(), &info) != 0)
         return errno == ENOENT || errno == ENOTDIR ? Loaded {}
                                                    : Loaded {Status::Unreadable, {}, systemError()};
