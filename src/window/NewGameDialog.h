@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 
+class PuzzleMaker;
 class QComboBox;
 class QGridLayout;
 class QLabel;
@@ -34,13 +35,17 @@ class NewGameDialog : public QDialog
     Q_OBJECT
 
 public:
+    // `level` comes chosen; the numbered puzzle starts from `current` when it is one.
     // `resume` describes a kept game to offer first; `notice` tells of a kept game that could not
     // be read. `confirmLeaving` is asked, over the dialog, once the choice can be played: false
     // keeps the game in progress and closes the dialog.
-    NewGameDialog(engine::Level level, const std::optional<QString> &resume, const QString &notice,
+    NewGameDialog(engine::Level level, const games::Puzzle &current,
+                  const std::optional<QString> &resume, const QString &notice,
                   std::function<bool(QWidget *)> confirmLeaving, QWidget *parent);
 
     const NewGameChoice &choice() const { return m_choice; }
+    // An entered puzzle is being checked, off the interface thread.
+    bool checking() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -53,7 +58,9 @@ private:
     void createButtons();
 
     void start();
-    void refuse(const QString &why);
+    void checked(const games::Entry &entry);
+    void play(const NewGameChoice &choice);
+    void refuse(const QString &why, qsizetype at = -1);
 
     std::function<bool(QWidget *)> m_confirmLeaving;
     NewGameChoice m_choice;
@@ -67,4 +74,5 @@ private:
     QRadioButton *m_enter = nullptr;
     QPlainTextEdit *m_entry = nullptr;
     QLabel *m_refusal = nullptr;
+    PuzzleMaker *m_checker = nullptr;
 };

@@ -63,6 +63,8 @@ QString refusalIn(const NewGameDialog &dialog)
 void pressStart(NewGameDialog &dialog)
 {
     QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("start")), Qt::LeftButton);
+    // An entered puzzle is checked off the interface thread: the dialog answers once it is.
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.checking(), 10000);
 }
 
 void pressCancel(NewGameDialog &dialog)
