@@ -575,7 +575,7 @@ void NewGameTest::accessKeysActInOrder_data()
     QTest::newRow("Alt+V, the magazine's")
         << int(Qt::Key_V) << QRegularExpression::escape(kMagazineCaption);
     // The numbered puzzle starts from the one on the board: playing it again is Alt+N, Enter.
-    QTest::newRow("Alt+N, the same puzzle again") << int(Qt::Key_N) << "Sudoku Diabolico N°1";
+    QTest::newRow("Alt+N, the same puzzle again") << int(Qt::Key_N) << "Sudoku Difficile N°4127";
     QTest::newRow("Alt+E, into the field") << int(Qt::Key_E) << kEntered;
 }
 
@@ -587,7 +587,7 @@ void NewGameTest::accessKeysActInOrder()
     QFETCH(QString, caption);
     MessageBoxes boxes;
     auto form = showGame();
-    newNumberedGame(*form, 3, 1);
+    newNumberedGame(*form, 2, 4127);
     QString focused;
     newGame(*form, [&](NewGameDialog &dialog) {
         // Keys reach the dialog once it is the active window, as on a desktop.
@@ -600,6 +600,8 @@ void NewGameTest::accessKeysActInOrder()
         QTest::qWait(50);
         QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
         QTRY_VERIFY(!dialog.checking());
+        if (dialog.isVisible()) // refused: the caption below tells
+            pressCancel(dialog);
     });
     QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(caption))
                  .match(::caption(*form))

@@ -38,6 +38,10 @@ bool NewGameDialogs::eventFilter(QObject *watched, QEvent *event)
             [this, shown] {
                 if (shown)
                     m_action(*shown);
+                // A check that failed inside the action left the dialog open: close it, so that
+                // the test ends with its failure instead of waiting for ever.
+                if (shown && shown->isVisible() && QTest::currentTestFailed())
+                    shown->reject();
             },
             Qt::QueuedConnection);
     }
