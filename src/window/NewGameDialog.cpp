@@ -186,6 +186,9 @@ void NewGameDialog::createEntry()
     m_entry->setPlaceholderText(QString::fromUtf16(texts::kEnterHint));
     m_entry->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     m_entry->setTabChangesFocus(true);
+    // A puzzle's lines are short; a long pasted line is laid out once, not wrapped again at
+    // every key, which would keep the window waiting.
+    m_entry->setLineWrapMode(QPlainTextEdit::NoWrap);
     // Eleven lines: a drawn grid with its two separator lines fits without scrolling.
     m_entry->setMinimumHeight(m_entry->fontMetrics().lineSpacing() * 11 + 12);
     m_entry->installEventFilter(this);
