@@ -155,8 +155,11 @@ def play_new_game(screen, window, engine, shapes):
 
 def paste_malformed(screen, window, shapes, givens):
     """A puzzle with a letter in it, pasted into the dialog, is refused there."""
-    clipboard = subprocess.Popen(["xclip", "-selection", "clipboard", "-loops", "1"],
-                                 stdin=subprocess.PIPE, text=True)
+    # Held in the foreground for as many requests as the game makes (it may ask what the clipboard
+    # holds before it asks for the text), until the test ends it.
+    clipboard = subprocess.Popen(["xclip", "-selection", "clipboard", "-quiet"],
+                                 stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                                 stderr=subprocess.DEVNULL, text=True)
     clipboard.stdin.write(givens[:40] + "x" + givens[41:])
     clipboard.stdin.close()
     try:
