@@ -23,8 +23,9 @@
 namespace {
 
 // The grid's rows: the kept game first, then the levels, the numbered puzzle, the magazine's, the
-// text field, the refusal and the buttons.
+// text field, the refusal, what to print and the buttons.
 constexpr int kLevelsRow = 2;
+constexpr int kPrintingRow = kLevelsRow + engine::kLevels + 5;
 
 // The captions of the level choices; the letter after "&" is the access key.
 constexpr std::array<const char16_t *, engine::kLevels> kLevelCaptions
@@ -101,6 +102,7 @@ NewGameDialog::NewGameDialog(engine::Level level, const games::Puzzle &current,
     createLevels();
     createNumbered();
     createEntry();
+    createPrinting(kPrintingRow);
     createButtons();
     connect(m_checker, &PuzzleMaker::checked, this, &NewGameDialog::checked);
     // The numbered puzzle first, as the current one when it is a numbered one, so that playing it
@@ -226,7 +228,12 @@ void NewGameDialog::createButtons()
     // The box's own accepted() would close the dialog before the choice is checked.
     connect(start, &QPushButton::clicked, this, &NewGameDialog::start);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    m_grid->addWidget(buttons, kLevelsRow + engine::kLevels + 5, 0, 1, 2);
+    QPushButton *print
+        = buttons->addButton(QString::fromUtf16(texts::kPrint), QDialogButtonBox::ActionRole);
+    print->setObjectName(QStringLiteral("print"));
+    print->setAutoDefault(false);
+    connect(print, &QPushButton::clicked, this, &NewGameDialog::print);
+    m_grid->addWidget(buttons, kPrintingRow + 1, 0, 1, 2);
 }
 
 bool NewGameDialog::checking() const
@@ -257,9 +264,8 @@ bool NewGameDialog::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-void NewGameDialog::start()
+std::optional<NewGameChoice> NewGameDialog::chosen()
 {
-    m_checker->cancel();
     NewGameChoice choice;
     if (m_resume && m_resume->isChecked()) {
         choice.kind = NewGameChoice::Kind::Resume;
@@ -271,15 +277,32 @@ void NewGameDialog::start()
         choice.kind = NewGameChoice::Kind::Magazine;
         choice.puzzle = games::magazine();
     } else if (m_enter->isChecked()) {
-        m_checker->check(m_entry->toPlainText());
-        return; // played, or refused, once checked
+        const games::Entry entry = games::entered(m_entry->toPlainText());
+        if (!entry.puzzle) {
+            refuse(entry.refusal, entry.refusedAt);
+            return std::nullopt;
+        }
+        choice.kind = NewGameChoice::Kind::Entered;
+        choice.puzzle = *entry.puzzle;
     } else {
         for (int l = 0; l < engine::kLevels; ++l) {
             if (m_levels[std::size_t(l)]->isChecked())
                 choice.level = engine::Level(l);
         }
     }
-    play(choice);
+    return choice;
+}
+
+void NewGameDialog::start()
+{
+    m_checker->cancel();
+    // An entered puzzle is checked off the interface thread: played, or refused, once checked.
+    if (m_enter->isChecked()) {
+        m_checker->check(m_entry->toPlainText());
+        return;
+    }
+    if (const std::optional<NewGameChoice> choice = chosen())
+        play(*choice);
 }
 
 void NewGameDialog::checked(const games::Entry &entry)

@@ -4,6 +4,7 @@
 
 #include "engine/grader.h"
 #include "window/games.h"
+#include "window/printouts.h"
 
 #include <QDialog>
 
@@ -13,6 +14,7 @@
 #include <optional>
 
 class PuzzleMaker;
+class QCheckBox;
 class QComboBox;
 class QGridLayout;
 class QLabel;
@@ -47,6 +49,14 @@ public:
     // An entered puzzle is being checked, off the interface thread.
     bool checking() const;
 
+    // The kept game's puzzle, printed when the game to resume is chosen.
+    void setResumedPuzzle(const games::Puzzle &puzzle) { m_resumedPuzzle = puzzle; }
+    // Who sets up the printer: the system's print dialog, unless a test gives a PDF file.
+    void setPrinterChooser(printouts::PrinterChooser chooser)
+    {
+        m_choosePrinter = std::move(chooser);
+    }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -56,10 +66,14 @@ private:
     void createNumbered();
     void createEntry();
     void createButtons();
+    void createPrinting(int row);
 
+    // What is chosen; nothing when the entered text is refused.
+    std::optional<NewGameChoice> chosen();
     void start();
     void checked(const games::Entry &entry);
     void play(const NewGameChoice &choice);
+    void print();
     void refuse(const QString &why, qsizetype at = -1);
 
     std::function<bool(QWidget *)> m_confirmLeaving;
@@ -74,5 +88,10 @@ private:
     QRadioButton *m_enter = nullptr;
     QPlainTextEdit *m_entry = nullptr;
     QLabel *m_refusal = nullptr;
+    std::optional<games::Puzzle> m_resumedPuzzle;
+    printouts::PrinterChooser m_choosePrinter = printouts::askPrinter;
+    QSpinBox *m_printCount = nullptr;
+    QComboBox *m_perPage = nullptr;
+    QCheckBox *m_solutions = nullptr;
     PuzzleMaker *m_checker = nullptr;
 };

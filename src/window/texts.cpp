@@ -234,4 +234,9 @@ QString refusal(engine::Uniqueness uniqueness)
                : QStringLiteral("Il rompicapo ha più di una soluzione.");
 }
 
+QString solutionCaption(const QString &caption)
+{
+    return QStringLiteral("Soluzione del ") + caption;
+}
+
 } // namespace texts

@@ -78,4 +78,13 @@ inline constexpr auto kNotKeeping
 inline constexpr auto kPreparing = u"Preparazione del rompicapo…";
 inline constexpr auto kChecking = u"Controllo del rompicapo inserito…";
 
+// Printing from the new-game dialog.
+inline constexpr auto kPrint = u"&Stampa…";
+inline constexpr auto kPrintCount = u"Nuovi rompicapo da s&tampare:";
+inline constexpr auto kPerPage = u"Per &pagina:";
+inline constexpr auto kWithSolutions = u"Con &le soluzioni";
+inline constexpr auto kCannotPrint = u"La stampa non è riuscita.";
+// "Soluzione del Sudoku Difficile N°4127".
+QString solutionCaption(const QString &caption);
+
 } // namespace texts
