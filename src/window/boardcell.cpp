@@ -63,7 +63,16 @@ void BoardCell::setLitDigit(int digit)
         colours.setColor(QPalette::Base, base);
         setPalette(colours);
     }
-    update();
+    // The marks shown (none under a digit) and which of them stands out.
+    const game::Marks marks = game::isEmpty(m_game.state(), m_index)
+                                  ? m_game.state().board.marks[std::size_t(m_index)]
+                                  : game::Marks(0);
+    const bool litMark = digit > 0 && (marks & engine::digitBit(digit)) != 0;
+    const std::uint32_t look = std::uint32_t(marks) | (litMark ? std::uint32_t(digit) << 16 : 0u);
+    if (look != m_look) {
+        m_look = look;
+        update();
+    }
 }
 
 void BoardCell::paintEvent(QPaintEvent *event)
