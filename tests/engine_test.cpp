@@ -322,6 +322,10 @@ void EngineTest::solverCases_data()
     QTest::newRow("contradiction found only by search") << QByteArray(
         ".....5.8....6.1.43..........1.5........1.6...3.......553.....61........4.........")
                                                         << 0 << QByteArray();
+    // Stalled a solver that placed singles only before each guess.
+    QTest::newRow("contradiction hidden from singles") << QByteArray(
+        "......6.4......8.1..........5.1..4.6.4....1..........8...81.5.......6....65......")
+                                                       << 0 << QByteArray();
     QTest::newRow("givens that repeat")
         << QByteArray("11" + QByteArray(79, '.')) << 0 << QByteArray();
     QTest::newRow("full and correct")
