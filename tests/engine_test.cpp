@@ -322,6 +322,14 @@ void EngineTest::solverCases_data()
     QTest::newRow("contradiction found only by search") << QByteArray(
         ".....5.8....6.1.43..........1.5........1.6...3.......553.....61........4.........")
                                                         << 0 << QByteArray();
+    // Sparse, where the search guesses on the places of a digit in a unit, and every solution
+    // lies past the first of those places.
+    QTest::newRow("several solutions behind a guess on a digit's places, a") << QByteArray(
+        "7..1......9....1..8...67...91...64.....91...834.7..6............6..9...2....71.6.")
+                                                                             << 2 << QByteArray();
+    QTest::newRow("several solutions behind a guess on a digit's places, b") << QByteArray(
+        "1....73........78.........939.....5......1....5.........4.5....21...8...7........")
+                                                                             << 2 << QByteArray();
     // Stalled a solver that placed singles only before each guess.
     QTest::newRow("contradiction hidden from singles") << QByteArray(
         "......6.4......8.1..........5.1..4.6.4....1..........8...81.5.......6....65......")

@@ -1,5 +1,5 @@
 // The exact solver: constraint propagation over candidate bit sets (single candidates, hidden
-// singles, locked candidates) at every node of a depth-first search.
+// singles) at every node of a depth-first search that guesses on the fewest choices.
 #include "engine/solver.h"
 
 namespace engine {
@@ -50,22 +50,6 @@ bool place(State &state, int cell, int digit)
     return true;
 }
 
-// Takes digits out of a cell's candidates, placing the last one left.
-Progress eliminate(State &state, int cell, Digits digits)
-{
-    Digits &left = state.candidates[std::size_t(cell)];
-    if (!(left & digits))
-        return Progress::None;
-    if (state.value[std::size_t(cell)] != 0)
-        return Progress::Contradiction;
-    left = Digits(left & ~digits);
-    if (left == 0)
-        return Progress::Contradiction;
-    if (digitCount(left) == 1 && !place(state, cell, firstDigit(left)))
-        return Progress::Contradiction;
-    return Progress::Some;
-}
-
 // Places every digit that has one place left in some unit.
 Progress placeHiddenSingles(State &state)
 {
@@ -102,110 +86,15 @@ Progress placeHiddenSingles(State &state)
     return progress;
 }
 
-// The three cells where a line crosses a box. `across` says whether the line is a column.
-struct Segment
-{
-    int line;
-    int box;
-    bool across;
-};
-
-int segmentCell(const Segment &segment, int k)
-{
-    const int offset = board::kBoxSide * segment.box + k;
-    return segment.across ? board::cellIndex(offset, segment.line)
-                          : board::cellIndex(segment.line, offset);
-}
-
-Progress eliminateInSegment(State &state, const Segment &segment, Digits digits)
-{
-    Progress progress = Progress::None;
-    for (int k = 0; k < board::kBoxSide && digits != 0; ++k) {
-        const Progress step = eliminate(state, segmentCell(segment, k), digits);
-        if (step == Progress::Contradiction)
-            return step;
-        if (step == Progress::Some)
-            progress = step;
-    }
-    return progress;
-}
-
-// The other two lines of a band, or the other two boxes of a line: `k + 1` and `k + 2` modulo 3.
-std::size_t otherOf(int k, int step)
-{
-    return std::size_t((k + step) % board::kBoxSide);
-}
-
-// Locked candidates along the rows (or the columns) of one band (or stack) of three boxes: a
-// digit that a box holds on one line only leaves the rest of that line, and a digit that a line
-// holds in one box only leaves the rest of that box.
-Progress lockCandidates(State &state, int band, bool across)
-{
-    // masks[i][j]: the candidates where line i of the band crosses box j of it.
-    std::array<std::array<Digits, board::kBoxSide>, board::kBoxSide> masks {};
-    for (int i = 0; i < board::kBoxSide; ++i) {
-        for (int j = 0; j < board::kBoxSide; ++j) {
-            const Segment segment {board::kBoxSide * band + i, j, across};
-            Digits mask = 0;
-            for (int k = 0; k < board::kBoxSide; ++k)
-                mask |= state.candidates[std::size_t(segmentCell(segment, k))];
-            masks[std::size_t(i)][std::size_t(j)] = mask;
-        }
-    }
-    Progress progress = Progress::None;
-    for (int i = 0; i < board::kBoxSide; ++i) {
-        const auto &line = masks[std::size_t(i)];
-        for (int j = 0; j < board::kBoxSide; ++j) {
-            const Digits here = line[std::size_t(j)];
-            const Digits onLineOnly = Digits(here & ~masks[otherOf(i, 1)][std::size_t(j)]
-                                             & ~masks[otherOf(i, 2)][std::size_t(j)]);
-            const Digits inBoxOnly = Digits(here & ~line[otherOf(j, 1)] & ~line[otherOf(j, 2)]);
-            for (int step = 1; step < board::kBoxSide; ++step) {
-                const Segment restOfLine {board::kBoxSide * band + i, int(otherOf(j, step)),
-                                          across};
-                const Segment restOfBox {board::kBoxSide * band + int(otherOf(i, step)), j, across};
-                for (const auto &[segment, digits] :
-                     {std::pair {restOfLine, onLineOnly}, std::pair {restOfBox, inBoxOnly}}) {
-                    const Progress result = eliminateInSegment(state, segment, digits);
-                    if (result == Progress::Contradiction)
-                        return result;
-                    if (result == Progress::Some)
-                        progress = result;
-                }
-            }
-        }
-    }
-    return progress;
-}
-
-Progress lockAllCandidates(State &state)
-{
-    Progress progress = Progress::None;
-    for (int band = 0; band < board::kBoxSide; ++band) {
-        for (bool across : {false, true}) {
-            const Progress step = lockCandidates(state, band, across);
-            if (step == Progress::Contradiction)
-                return step;
-            if (step == Progress::Some)
-                progress = step;
-        }
-    }
-    return progress;
-}
-
-// Hidden singles and locked candidates until neither finds anything more.
+// Hidden singles until there are no more; false on a contradiction. Locked candidates here
+// too were measured slower: they halve the guesses but take three times longer at each step,
+// on ordinary puzzles and on the slowest inputs bench/engine finds alike.
 bool propagate(State &state)
 {
-    while (state.unsolved > 0) {
-        Progress progress = placeHiddenSingles(state);
-        if (progress == Progress::None && state.unsolved > 0)
-            progress = lockAllCandidates(state);
-        if (progress == Progress::Contradiction)
-            return false;
-        if (progress == Progress::None)
-            break;
-    }
-    return true;
+    Progress progress = Progress::Some;
+    while (progress == Progress::Some && state.unsolved > 0)
+        progress = placeHiddenSingles(state);
+    return progress != Progress::Contradiction;
 }
 
 // A guess: the digits that a cell may hold, or the cells where a digit may go in a unit; the

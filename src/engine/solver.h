@@ -12,10 +12,9 @@ struct Solutions
 };
 
 // Searches for solutions until `limit` are found (at least 1). Candidates are bit sets; single
-// candidates, hidden singles and locked candidates are worked out at every step of the search,
-// and a guess takes the choice with the fewest options: a cell's digits, or a digit's places in
-// a unit. No puzzle takes more than a fraction of a millisecond (bench/engine searches for the
-// slowest).
+// candidates and hidden singles are placed at every step of the search, and a guess takes the
+// choice with the fewest options: a cell's digits, or a digit's places in a unit (bench/engine
+// searches for the slowest input).
 Solutions solve(const Grid &puzzle, int limit = 2);
 
 // 0, 1, or 2 for two or more.
