@@ -120,13 +120,13 @@ int main(int argc, char **argv)
     Candidate worst {};
     for (const Candidate &candidate : slowest) {
         std::vector<double> times;
-        for (int k = 0; k < 51; ++k)
+        for (int k = 0; k < 11; ++k)
             times.push_back(timeSolving(candidate.grid, 1));
         const double typical = median(times);
         if (typical > worst.microseconds)
             worst = {candidate.grid, typical};
     }
-    std::printf("%ld inputs tried in %.0f s; worst %.3f ms (median of 51 runs), %d solutions: %s\n",
+    std::printf("%ld inputs tried in %.0f s; worst %.3f ms (median of 11 runs), %d solutions: %s\n",
                 tried, seconds, worst.microseconds / 1000.0, engine::solve(worst.grid, 2).count,
                 engine::writePuzzle(worst.grid).c_str());
     return 0;
