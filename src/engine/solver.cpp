@@ -24,7 +24,7 @@ bool place(State &state, int cell, int digit)
         return false;
     state.candidates[std::size_t(cell)] = bit;
     // Each cell is pushed when it first drops to one candidate, so 81 places suffice.
-    std::array<std::uint8_t, board::kCells + 1> pending {};
+    std::array<std::uint8_t, board::kCells + 1> pending;
     int top = 0;
     pending[std::size_t(top++)] = std::uint8_t(cell);
     while (top > 0) {
@@ -34,16 +34,15 @@ bool place(State &state, int cell, int digit)
         const Digits only = state.candidates[std::size_t(at)];
         state.value[std::size_t(at)] = std::uint8_t(firstDigit(only));
         --state.unsolved;
+        // A placed peer keeps its one digit as its candidates, so a peer holding the same digit,
+        // placed or not, is left with none: the one test for every contradiction here.
         for (std::uint8_t peer : kPeerCells[std::size_t(at)]) {
-            Digits &left = state.candidates[peer];
-            if (!(left & only))
-                continue;
-            if (state.value[peer] != 0)
-                return false;
-            left = Digits(left & ~only);
+            const Digits before = state.candidates[peer];
+            const auto left = Digits(before & ~only);
+            state.candidates[peer] = left;
             if (left == 0)
                 return false;
-            if (digitCount(left) == 1)
+            if (left != before && (left & (left - 1)) == 0)
                 pending[std::size_t(top++)] = peer;
         }
     }

@@ -113,6 +113,12 @@ ReadResult read(std::string_view text, bool stopAfterPuzzle)
         if (stopAfterPuzzle && cells == board::kCells
             && (c == ' ' || c == '\t' || c == ':' || c == ','))
             break;
+        if (c == '.' || (c >= '0' && c <= '9')) {
+            if (cells < board::kCells)
+                result.grid[std::size_t(cells)] = std::uint8_t(c == '.' ? 0 : c - '0');
+            ++cells;
+            continue;
+        }
         if (c == '\n') {
             ++line;
             column = 0;
@@ -120,12 +126,6 @@ ReadResult read(std::string_view text, bool stopAfterPuzzle)
         }
         if (isSeparator(c))
             continue;
-        if (c == '.' || (c >= '0' && c <= '9')) {
-            if (cells < board::kCells)
-                result.grid[std::size_t(cells)] = std::uint8_t(c == '.' ? 0 : c - '0');
-            ++cells;
-            continue;
-        }
         result.error = {ReadError::Kind::BadCharacter, line, column, c};
         return result;
     }
@@ -142,6 +142,18 @@ ReadResult read(std::string_view text, bool stopAfterPuzzle)
 
 ReadError findRepeatedGiven(const Grid &grid)
 {
+    // Most grids repeat nothing: one pass of bit sets tells, before the pairs are looked for.
+    bool repeats = false;
+    for (const auto &unit : kUnitCells) {
+        unsigned seen = 0;
+        for (std::uint8_t cell : unit) {
+            const unsigned bit = 1u << grid[cell];
+            repeats = repeats || (grid[cell] != 0 && (seen & bit) != 0);
+            seen |= bit;
+        }
+    }
+    if (!repeats)
+        return {};
     for (const auto &unit : kUnitCells) {
         for (std::size_t i = 0; i < unit.size(); ++i) {
             for (std::size_t j = i + 1; j < unit.size(); ++j) {
