@@ -2,13 +2,19 @@
 #include "icon_pixels.h"
 #include "toolkit/message.h"
 #include "window/Form1.h"
+#include "window/pdfcommand.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
 
+#include <optional>
+
 int main(int argc, char *argv[])
 {
+    // Puzzles into a PDF file, or the help: no window.
+    if (const std::optional<int> status = pdfcommand::run(argc, argv))
+        return *status;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf16(toolkit::kApplicationTitle));
     // Ties the window to its desktop entry and icon in the desktop's menus and task bars.

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The folders depend one way: window -> checks -> board, window -> keeping -> engine -> board,
-# everything GUI -> toolkit, and cli -> engine. The board, the checks and the kept game stay free
-# of widgets, so that their logic runs without a screen; the engine and its command line use no Qt
-# at all.
+# window -> printing -> board, everything GUI -> toolkit, and cli -> engine. The board, the
+# checks, the kept game and the printed pages stay free of widgets, so that their logic runs
+# without a screen; the engine and its command line use no Qt at all.
 set -u
 src=${1:?usage: check_layers.sh SOURCE_DIR}
 status=0
@@ -27,5 +27,6 @@ forbid checks "window/|cli/|$widgets" "the window or widgets"
 forbid toolkit "board/|checks/|window/|engine/|cli/" "the game's folders"
 forbid keeping "toolkit/|checks/|window/|cli/|$widgets" "the window, the toolkit or widgets"
 forbid engine "toolkit/|checks/|window/|cli/|Q" "the game's window, the command line or Qt"
+forbid printing "checks/|window/|cli/|keeping/|engine/|QPrint|$widgets" "the game's other folders, printers or widgets"
 forbid cli "toolkit/|checks/|window/|board/|Q" "the game's folders or Qt"
 exit $status

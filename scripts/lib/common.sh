@@ -7,10 +7,11 @@ BUILD_PACKAGES=(g++ make cmake qt6-base-dev qt6-qpa-plugins libqt6svg6 fonts-lib
 # watches and photographs windows.
 DISPLAY_PACKAGES=(xvfb xauth openbox python3 python3-xlib)
 # To check the sources, validate the desktop files, build and check the Debian package, compare
-# the engine with an independent solver (qqwing), read the game the way a screen reader does, and
-# paste into it on the real X server (xclip holds the clipboard).
+# the engine with an independent solver (qqwing), read the game the way a screen reader does,
+# paste into it on the real X server (xclip holds the clipboard), and read its PDF files back
+# (poppler's tools).
 TEST_PACKAGES=(clang-format desktop-file-utils appstream dpkg-dev file lintian groff-base qqwing
-    dbus-daemon at-spi2-core python3-pyatspi xclip)
+    dbus-daemon at-spi2-core python3-pyatspi xclip poppler-utils)
 # To build the Debian package alone.
 PACKAGE_PACKAGES=(dpkg-dev file)
 

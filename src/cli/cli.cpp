@@ -3,6 +3,7 @@
 
 #include "cli/lines.h"
 #include "engine/generator.h"
+#include "engine/notation.h"
 #include "engine/solver.h"
 #include "engine/text.h"
 
@@ -21,7 +22,7 @@ namespace {
 
 constexpr const char *kVersion = "sudoku-engine " SUDOKU_VERSION;
 
-constexpr const char *kUsageText = R"(Usage: sudoku-engine COMMAND [OPTION...]
+constexpr const char *kUsageText = R"usage(Usage: sudoku-engine COMMAND [OPTION...]
 
 Solves, counts, grades and generates Sudoku puzzles.
 
@@ -30,7 +31,11 @@ Commands that read one puzzle a line from standard input (its first 81 cells, 1-
 and lines starting with '#' are skipped) and answer each with one line:
   solve      the solution as 81 digits, or "no solution" or "multiple solutions"
   count      0, 1, or 2 for two solutions or more
-  grade      the level and the hardest technique it needs, separated by a tab
+  grade      the level and the hardest technique it needs, separated by a tab; "beyond"
+             when the techniques do not finish a puzzle with one solution
+  explain    the steps of a logical solution, one a line ("hidden single: r4c6=7 (row 4)",
+             "x-wing: 5 rows 2,7 cols 3,8 => r4c3<>5"), then "solved", or "stuck" where the
+             techniques end
 
   generate --level LEVEL [--count N] [--seed S]
              prints N puzzles (1 by default) of the level, one a line; with a seed the output
@@ -43,7 +48,7 @@ longer than 64 KiB, of which the rest is skipped.
 Exit status: 0 when every line was a proper puzzle, 1 when some had no solution or more than one,
 2 when some line was not a puzzle (the worst of these wins), 64 for wrong usage, 74 when the
 input could not be read or the output not written.
-)";
+)usage";
 
 int usageError(std::ostream &err, const std::string &message)
 {
@@ -73,6 +78,20 @@ std::string gradeLine(const engine::Grid &puzzle, int &status)
     }
     return std::string(engine::levelName(grade.level)) + '\t'
            + (grade.hardest ? engine::techniqueName(*grade.hardest) : "trial and error");
+}
+
+// The steps, one a line, and how they end.
+std::string explainLines(const engine::Grid &puzzle, int &status)
+{
+    const engine::Grade grade = engine::grade(puzzle);
+    if (grade.uniqueness != engine::Uniqueness::Unique) {
+        worsen(status, kNotUnique);
+        return grade.uniqueness == engine::Uniqueness::None ? "no solution" : "multiple solutions";
+    }
+    std::string lines;
+    for (const engine::Step &step : grade.steps)
+        lines += engine::notation(step) + '\n';
+    return lines + (grade.hardest ? "solved" : "stuck");
 }
 
 std::string solveLine(const engine::Grid &puzzle, int &status)
@@ -122,6 +141,8 @@ void answer(const std::string &command, std::string_view line, long number, int 
         out << solveLine(read.grid, status) << '\n';
     else if (command == "count")
         out << countLine(read.grid, status) << '\n';
+    else if (command == "explain")
+        out << explainLines(read.grid, status) << '\n';
     else
         out << gradeLine(read.grid, status) << '\n';
 }
@@ -200,7 +221,7 @@ int runCommand(const std::vector<std::string> &arguments, std::istream &in, std:
     }
     if (command == "generate")
         return generate(arguments, out, err);
-    if (command == "solve" || command == "count" || command == "grade") {
+    if (command == "solve" || command == "count" || command == "grade" || command == "explain") {
         if (arguments.size() > 1)
             return usageError(err, "'" + command + "' takes no arguments");
         return answerLines(command, in, out, err);

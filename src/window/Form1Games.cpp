@@ -23,6 +23,8 @@ void Form1::cmdNuova_Click()
     NewGameDialog dialog(
         m_lastLevel, resume, notice, [this](QWidget *asker) { return confirmLeaving(asker); },
         this);
+    if (kept)
+        dialog.setResumedPuzzle(games::puzzleOf(*kept));
     if (toolkit::execModal(dialog) != QDialog::Accepted)
         return;
     // Whatever the player starts now replaces what was kept.

@@ -20,8 +20,9 @@
 namespace {
 
 // The grid's rows: the kept game first, then the levels, the numbered puzzle, the magazine's, the
-// text field, the refusal and the buttons.
+// text field, the refusal, what to print and the buttons.
 constexpr int kLevelsRow = 2;
+constexpr int kPrintingRow = kLevelsRow + engine::kLevels + 5;
 
 // The captions of the level choices; the letter after "&" is the access key.
 constexpr std::array<const char16_t *, engine::kLevels> kLevelCaptions
@@ -56,6 +57,7 @@ NewGameDialog::NewGameDialog(engine::Level level, const std::optional<QString> &
     createLevels();
     createNumbered();
     createEntry();
+    createPrinting(kPrintingRow);
     createButtons();
     // The level first: setting the numbered puzzle's level would choose the numbered puzzle.
     m_numberedLevel->setCurrentIndex(int(level));
@@ -171,7 +173,12 @@ void NewGameDialog::createButtons()
     // The box's own accepted() would close the dialog before the choice is checked.
     connect(start, &QPushButton::clicked, this, &NewGameDialog::start);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    m_grid->addWidget(buttons, kLevelsRow + engine::kLevels + 5, 0, 1, 2);
+    QPushButton *print
+        = buttons->addButton(QString::fromUtf16(texts::kPrint), QDialogButtonBox::ActionRole);
+    print->setObjectName(QStringLiteral("print"));
+    print->setAutoDefault(false);
+    connect(print, &QPushButton::clicked, this, &NewGameDialog::print);
+    m_grid->addWidget(buttons, kPrintingRow + 1, 0, 1, 2);
 }
 
 // Enter in the text field starts, as everywhere else in the dialog; Shift+Enter breaks a line.
@@ -188,7 +195,7 @@ bool NewGameDialog::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-void NewGameDialog::start()
+std::optional<NewGameChoice> NewGameDialog::chosen()
 {
     NewGameChoice choice;
     if (m_resume && m_resume->isChecked()) {
@@ -204,7 +211,7 @@ void NewGameDialog::start()
         const games::Entry entry = games::entered(m_entry->toPlainText());
         if (!entry.puzzle) {
             refuse(entry.refusal);
-            return;
+            return std::nullopt;
         }
         choice.kind = NewGameChoice::Kind::Entered;
         choice.puzzle = *entry.puzzle;
@@ -214,11 +221,19 @@ void NewGameDialog::start()
                 choice.level = engine::Level(l);
         }
     }
+    return choice;
+}
+
+void NewGameDialog::start()
+{
+    const std::optional<NewGameChoice> choice = chosen();
+    if (!choice)
+        return;
     if (m_confirmLeaving && !m_confirmLeaving(this)) {
         reject();
         return;
     }
-    m_choice = choice;
+    m_choice = *choice;
     accept();
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/grader.h"
 #include "window/games.h"
+#include "window/printouts.h"
 
 #include <QDialog>
 
@@ -12,6 +13,7 @@
 #include <functional>
 #include <optional>
 
+class QCheckBox;
 class QComboBox;
 class QGridLayout;
 class QLabel;
@@ -42,6 +44,14 @@ public:
 
     const NewGameChoice &choice() const { return m_choice; }
 
+    // The kept game's puzzle, printed when the game to resume is chosen.
+    void setResumedPuzzle(const games::Puzzle &puzzle) { m_resumedPuzzle = puzzle; }
+    // Who sets up the printer: the system's print dialog, unless a test gives a PDF file.
+    void setPrinterChooser(printouts::PrinterChooser chooser)
+    {
+        m_choosePrinter = std::move(chooser);
+    }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -51,8 +61,12 @@ private:
     void createNumbered();
     void createEntry();
     void createButtons();
+    void createPrinting(int row);
 
+    // What is chosen; nothing when the entered text is refused.
+    std::optional<NewGameChoice> chosen();
     void start();
+    void print();
     void refuse(const QString &why);
 
     std::function<bool(QWidget *)> m_confirmLeaving;
@@ -67,4 +81,9 @@ private:
     QRadioButton *m_enter = nullptr;
     QPlainTextEdit *m_entry = nullptr;
     QLabel *m_refusal = nullptr;
+    std::optional<games::Puzzle> m_resumedPuzzle;
+    printouts::PrinterChooser m_choosePrinter = printouts::askPrinter;
+    QSpinBox *m_printCount = nullptr;
+    QComboBox *m_perPage = nullptr;
+    QCheckBox *m_solutions = nullptr;
 };

@@ -71,4 +71,13 @@ QString unreadableKeptGame(const QString &movedTo); // empty when it could not b
 QString cannotKeep(const QString &path);
 inline constexpr auto kPreparing = u"Preparazione del rompicapo…";
 
+// Printing from the new-game dialog.
+inline constexpr auto kPrint = u"&Stampa…";
+inline constexpr auto kPrintCount = u"Nuovi rompicapo da s&tampare:";
+inline constexpr auto kPerPage = u"Per &pagina:";
+inline constexpr auto kWithSolutions = u"Con &le soluzioni";
+inline constexpr auto kCannotPrint = u"La stampa non è riuscita.";
+// "Soluzione del Sudoku Difficile N°4127".
+QString solutionCaption(const QString &caption);
+
 } // namespace texts
