@@ -328,7 +328,7 @@ void undoEverything(Form1 &form, const game::Board &start)
         const int digit = start.cells[std::size_t(i)];
         QCOMPARE(cellTextOf(form, i), digit > 0 ? QString::number(digit) : QString());
     }
-    QCOMPARE(boxes.seen().size(), 0);
+    QVERIFY2(boxes.seen().isEmpty(), qPrintable(boxes.texts().join(QStringLiteral(" | "))));
 }
 
 } // namespace
