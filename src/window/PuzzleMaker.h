@@ -7,17 +7,14 @@
 #include "window/games.h"
 
 #include <QObject>
-#include <QPointer>
 
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <stop_token>
-#include <thread>
 
-class QProgressDialog;
-class QTimer;
+class BackgroundWork;
 class QWidget;
 
 class PuzzleMaker : public QObject
@@ -39,22 +36,12 @@ public:
     // Starts the puzzle of a level and number; a puzzle still being made is given up.
     void start(engine::Level level, std::uint64_t number);
     void cancel();
-    bool busy() const { return m_busy; }
+    bool busy() const;
 
 signals:
     void made(const games::Puzzle &puzzle);
 
 private:
-    void finish(unsigned run, const games::Puzzle &puzzle);
-    void stopWaiting(); // no more busy, no sign of work
-    void showProgress();
-    void hideProgress();
-
-    QWidget *m_window;
     Generator m_generator;
-    QTimer *m_patience;
-    QPointer<QProgressDialog> m_progress;
-    unsigned m_run = 0; // a result of a run given up arrives late and is dropped
-    bool m_busy = false;
-    std::jthread m_worker; // last: stopped and joined before anything it uses goes
+    BackgroundWork *m_work;
 };

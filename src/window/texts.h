@@ -77,6 +77,7 @@ inline constexpr auto kPrintCount = u"Nuovi rompicapo da s&tampare:";
 inline constexpr auto kPerPage = u"Per &pagina:";
 inline constexpr auto kWithSolutions = u"Con &le soluzioni";
 inline constexpr auto kCannotPrint = u"La stampa non è riuscita.";
+inline constexpr auto kPreparingPrint = u"Preparazione dei rompicapo da stampare…";
 // "Soluzione del Sudoku Difficile N°4127".
 QString solutionCaption(const QString &caption);
 
