@@ -2,18 +2,17 @@
 // whole or not at all, so that a crash, a full disk or a kill never leaves half a game.
 #include "keeping/store.h"
 
-#include <QDateTime>
+#include "keeping/files.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace keeping {
 
 namespace {
 
 const auto kFileName = QStringLiteral("partita.json");
-const auto kAsideSuffix = QStringLiteral(".illeggibile-");
 
 } // namespace
 
@@ -42,39 +41,21 @@ bool Store::exists() const
 
 bool Store::save(const Game &game, QString *error) const
 {
-    // A folder of the player's own, as the XDG rules ask of the folders they name.
-    const bool created = !QFileInfo::exists(m_folder);
-    if (!QDir().mkpath(m_folder)) {
-        if (error)
-            *error = QStringLiteral("cannot create %1").arg(m_folder);
-        return false;
-    }
-    if (created)
-        QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QSaveFile file(path());
-    const QByteArray json = toJson(game);
-    // Unbuffered: a write that fails (a full disk) is seen at once, and the temporary file is
-    // dropped instead of a short one being put in place of the kept game.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(json) != json.size()
-        || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return writeWhole(m_folder, path(), toJson(game), error);
 }
 
 Store::Loaded Store::load() const
 {
-    QFile file(path());
-    if (!file.exists())
+    const FileRead read = readSmall(path(), kLargestFile, "larger than any kept game");
+    switch (read.status) {
+    case FileRead::Status::None:
         return {};
-    if (!file.open(QIODevice::ReadOnly))
-        return {Status::Unreadable, {}, file.errorString()};
-    if (file.size() > kLargestFile)
-        return {Status::Unreadable, {}, QStringLiteral("larger than any kept game")};
-    // Read no more than a kept game can hold, even if the file grows meanwhile.
-    const Reading reading = fromJson(file.read(kLargestFile + 1));
+    case FileRead::Status::Unreadable:
+        return {Status::Unreadable, {}, read.problem};
+    case FileRead::Status::Read:
+        break;
+    }
+    const Reading reading = fromJson(read.bytes);
     if (!reading.game)
         return {Status::Unreadable, {}, reading.problem};
     return {Status::Kept, *reading.game, {}};
@@ -82,11 +63,7 @@ Store::Loaded Store::load() const
 
 QString Store::moveAside() const
 {
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString aside = path() + kAsideSuffix + stamp;
-    for (int n = 2; QFileInfo::exists(aside); ++n)
-        aside = path() + kAsideSuffix + stamp + u'-' + QString::number(n);
-    return QFile::rename(path(), aside) ? aside : QString();
+    return keeping::moveAside(path());
 }
 
 void Store::remove() const
