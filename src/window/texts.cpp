@@ -228,4 +228,9 @@ QString solutionCaption(const QString &caption)
     return QStringLiteral("Soluzione del ") + caption;
 }
 
+QString clockAccessibleName(const QString &time)
+{
+    return QStringLiteral("Tempo di gioco ") + time;
+}
+
 } // namespace texts

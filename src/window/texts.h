@@ -81,4 +81,7 @@ inline constexpr auto kPreparingPrint = u"Preparazione dei rompicapo da stampare
 // "Soluzione del Sudoku Difficile N°4127".
 QString solutionCaption(const QString &caption);
 
+// The clock of the game in progress, as a screen reader reads it: "Tempo di gioco 12:34".
+QString clockAccessibleName(const QString &time);
+
 } // namespace texts
