@@ -142,6 +142,12 @@ void KeepingTest::roundTrip_data()
         << gameOf(Source::Magazine, engine::Level::Facile, 0, board::kGivens, 7);
     QTest::newRow("entered") << gameOf(Source::Entered, engine::Level::Facile, 0,
                                        tableOf(kMagazinePuzzle), 12);
+    // One solution, but more than the techniques of every level.
+    QTest::newRow("entered, beyond the levels") << gameOf(
+        Source::Entered, engine::Level::Beyond, 0,
+        tableOf(
+            "...7.85..5...6......792..837.4.....6.9.....3.6.....8.993..572......9...4..12.6..."),
+        3);
 }
 
 void KeepingTest::roundTrip()
@@ -208,6 +214,8 @@ void KeepingTest::badFiles_data()
     QTest::newRow("a fractional number") << with("number", 4127.5);
     QTest::newRow("another number's puzzle") << with("number", 4128);
     QTest::newRow("another level's puzzle") << with("level", QStringLiteral("medio"));
+    // Nothing is generated beyond the levels: refused at once, not searched for.
+    QTest::newRow("generated beyond the levels") << with("level", QStringLiteral("beyond"));
     QTest::newRow("givens that repeat") << with("givens", repeated);
     QTest::newRow("80 givens") << with("givens", givens.left(80));
     QTest::newRow("a solution that does not match") << with("solution", swapped);

@@ -83,7 +83,9 @@ bool sourceHolds(const Game &game)
     case Source::Magazine:
         return game.givens == board::kGivens;
     case Source::Generated:
-        return engine::generate(game.level, game.number) == engine::gridOf(game.givens);
+        // Nothing is made beyond the levels: such a game was never generated.
+        return game.level != engine::Level::Beyond
+               && engine::generate(game.level, game.number) == engine::gridOf(game.givens);
     case Source::Entered:
         return engine::grade(engine::gridOf(game.givens)).level == game.level;
     }
@@ -144,7 +146,7 @@ Reading fromJson(const QByteArray &json)
     const std::optional<Source> source
         = sourceNamed(object.value(QStringLiteral("source")).toString());
     const std::optional<engine::Level> level
-        = engine::levelNamed(object.value(QStringLiteral("level")).toString().toStdString());
+        = engine::gradeNamed(object.value(QStringLiteral("level")).toString().toStdString());
     const std::optional<double> number
         = wholeNumber(object.value(QStringLiteral("number")), 0, kLargestNumber);
     if (!source || !level || !number)
