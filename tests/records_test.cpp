@@ -11,6 +11,7 @@
 using keeping::Records;
 
 Q_DECLARE_METATYPE(keeping::Records)
+Q_DECLARE_METATYPE(engine::Level)
 
 namespace {
 
@@ -40,6 +41,7 @@ private slots:
 
 void RecordsTest::improve_data()
 {
+    QTest::addColumn<engine::Level>("level");
     QTest::addColumn<Records>("before");
     QTest::addColumn<qint64>("time");
     QTest::addColumn<bool>("best");
@@ -47,25 +49,31 @@ void RecordsTest::improve_data()
 
     using engine::Level;
     const Records difficile = recordsOf({{Level::Difficile, 754000}});
-    QTest::newRow("first win of the level")
-        << Records {} << qint64(900000) << true << recordsOf({{Level::Difficile, 900000}});
-    QTest::newRow("faster") << difficile << qint64(753999) << true
+    QTest::newRow("first win of the level") << Level::Difficile << Records {} << qint64(900000)
+                                            << true << recordsOf({{Level::Difficile, 900000}});
+    QTest::newRow("faster") << Level::Difficile << difficile << qint64(753999) << true
                             << recordsOf({{Level::Difficile, 753999}});
-    QTest::newRow("as fast") << difficile << qint64(754000) << true << difficile;
-    QTest::newRow("slower") << difficile << qint64(754001) << false << difficile;
+    QTest::newRow("as fast") << Level::Difficile << difficile << qint64(754000) << true
+                             << difficile;
+    QTest::newRow("slower") << Level::Difficile << difficile << qint64(754001) << false
+                            << difficile;
     // Another level's best says nothing of this one.
     QTest::newRow("first of its level, another level faster")
-        << recordsOf({{Level::Medio, 1000}}) << qint64(900000) << true
-        << recordsOf({{Level::Medio, 1000}, {Level::Difficile, 900000}});
+        << Level::Medio << difficile << qint64(900000) << true
+        << recordsOf({{Level::Medio, 900000}, {Level::Difficile, 754000}});
+    // An entered puzzle the techniques cannot finish has no level to hold a best time.
+    QTest::newRow("beyond the levels")
+        << Level::Beyond << difficile << qint64(1000) << false << difficile;
 }
 
 void RecordsTest::improve()
 {
+    QFETCH(engine::Level, level);
     QFETCH(Records, before);
     QFETCH(qint64, time);
     QFETCH(bool, best);
     QFETCH(Records, after);
-    QCOMPARE(keeping::improve(before, engine::Level::Difficile, time), best);
+    QCOMPARE(keeping::improve(before, level, time), best);
     QVERIFY(before == after);
 }
 

@@ -27,6 +27,9 @@ RecordsReading refuse(const char *problem)
 
 bool improve(Records &records, engine::Level level, qint64 milliseconds)
 {
+    // An entered puzzle beyond the levels has no best time to beat.
+    if (int(level) >= engine::kLevels)
+        return false;
     std::optional<qint64> &best = records.best[std::size_t(level)];
     if (best && *best < milliseconds)
         return false;

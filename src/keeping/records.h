@@ -22,7 +22,7 @@ struct Records
 };
 
 // Takes the time of a game of `level` won unaided; true when it is the level's best (the first
-// win of a level is, and so is one that equals the best).
+// win of a level is, and so is one that equals the best). A puzzle beyond the levels keeps none.
 bool improve(Records &records, engine::Level level, qint64 milliseconds);
 
 inline constexpr int kRecordsVersion = 1;
