@@ -1,5 +1,5 @@
-// The state folder's files: each written whole or not at all, read only up to a size, and moved
-// aside under a name of its own when it cannot be read.
+// The state folder's files: each written whole or not at all, read only when it is a regular file
+// of a bounded size, and moved aside under a name of its own when it cannot be read.
 #include "keeping/files.h"
 
 #include <QDateTime>
@@ -8,17 +8,28 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace keeping {
 
 namespace {
 
 const auto kAsideSuffix = QStringLiteral(".illeggibile-");
 
+QString systemError()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
 } // namespace
 
-bool writeWhole(const QString &folder, const QString &path, const QByteArray &bytes, QString *error)
+// A folder of the player's own, as the XDG rules ask of the folders they name.
+bool makeFolder(const QString &folder, QString *error)
 {
-    // A folder of the player's own, as the XDG rules ask of the folders they name.
     const bool created = !QFileInfo::exists(folder);
     if (!QDir().mkpath(folder)) {
         if (error)
@@ -27,6 +38,13 @@ bool writeWhole(const QString &folder, const QString &path, const QByteArray &by
     }
     if (created)
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return true;
+}
+
+bool writeWhole(const QString &folder, const QString &path, const QByteArray &bytes, QString *error)
+{
+    if (!makeFolder(folder, error))
+        return false;
     QSaveFile file(path);
     // Unbuffered: a write that fails (a full disk) is seen at once, and the temporary file is
     // dropped instead of a short one being put in place of the old file.
@@ -41,12 +59,26 @@ bool writeWhole(const QString &folder, const QString &path, const QByteArray &by
 
 FileRead readSmall(const QString &path, qint64 largest, const char *tooLarge)
 {
-    QFile file(path);
-    if (!file.exists())
-        return {};
-    if (!file.open(QIODevice::ReadOnly))
-        return {FileRead::Status::Unreadable, {}, file.errorString()};
-    if (file.size() > largest)
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info = {};
+    if (::lstat(name.constData(), &info) != 0)
+        return errno == ENOENT || errno == ENOTDIR
+                   ? FileRead {}
+                   : FileRead {FileRead::Status::Unreadable, {}, systemError()};
+    if (!S_ISREG(info.st_mode))
+        return {FileRead::Status::Unreadable, {}, QStringLiteral("not a regular file")};
+    // Opened without following a link and without waiting on a pipe, then checked again: the
+    // name may have been given to something else meanwhile.
+    const int descriptor = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0)
+        return {FileRead::Status::Unreadable, {}, systemError()};
+    QFile file;
+    if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)
+        || !file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return {FileRead::Status::Unreadable, {}, QStringLiteral("not a regular file")};
+    }
+    if (info.st_size > largest)
         return {FileRead::Status::Unreadable, {}, QString::fromLatin1(tooLarge)};
     // Read no more than the file can hold, even if it grows meanwhile.
     return {FileRead::Status::Read, file.read(largest + 1), {}};
@@ -58,7 +90,8 @@ QString moveAside(const QString &path)
     QString aside = path + kAsideSuffix + stamp;
     for (int n = 2; QFileInfo::exists(aside); ++n)
         aside = path + kAsideSuffix + stamp + u'-' + QString::number(n);
-    return QFile::rename(path, aside) ? aside : QString();
+    // Whatever the name holds, a pipe or a folder too, goes under the new name as it is.
+    return QDir().rename(path, aside) ? aside : QString();
 }
 
 } // namespace keeping

@@ -102,6 +102,15 @@ int emptyCells(const Game &game)
     return empty;
 }
 
+bool isOver(const Game &game)
+{
+    for (int i = 0; i < board::kCells; ++i) {
+        if (game.cells[std::size_t(i)] != QString::number(game.solution[std::size_t(i)]))
+            return false;
+    }
+    return true;
+}
+
 QByteArray toJson(const Game &game)
 {
     const auto line = [](const board::Table &table) {

@@ -6,13 +6,16 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
+#include <QLockFile>
+
+#include <sys/stat.h>
 
 namespace keeping {
 
 namespace {
 
 const auto kFileName = QStringLiteral("partita.json");
+const auto kLockSuffix = QStringLiteral(".lock");
 
 } // namespace
 
@@ -29,6 +32,29 @@ Store::Store(QString folder)
     : m_folder(std::move(folder))
 { }
 
+Store::~Store() = default;
+Store::Store(Store &&) noexcept = default;
+Store &Store::operator=(Store &&) noexcept = default;
+
+bool Store::own()
+{
+    if (m_askedOwn)
+        return m_owned;
+    m_askedOwn = true;
+    m_owned = true;
+    // A folder or a lock that cannot be made is no other game's: the write then fails and says so.
+    if (!makeFolder(m_folder, nullptr))
+        return m_owned;
+    auto lock = std::make_unique<QLockFile>(path() + kLockSuffix);
+    // A game may run for days: only a lock whose game is gone is stale, never an old one.
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(0))
+        m_lock = std::move(lock);
+    else
+        m_owned = lock->error() != QLockFile::LockFailedError;
+    return m_owned;
+}
+
 QString Store::path() const
 {
     return m_folder + u'/' + kFileName;
@@ -36,7 +62,8 @@ QString Store::path() const
 
 bool Store::exists() const
 {
-    return QFileInfo::exists(path());
+    struct stat info = {};
+    return ::lstat(QFile::encodeName(path()).constData(), &info) == 0;
 }
 
 bool Store::save(const Game &game, QString *error) const

@@ -20,9 +20,10 @@ BackgroundWork::BackgroundWork(QWidget *window, Sign sign, QObject *owner)
 
 BackgroundWork::~BackgroundWork() = default;
 
-void BackgroundWork::start(Job job)
+void BackgroundWork::start(const QString &label, Job job)
 {
     cancel();
+    m_label = label;
     const unsigned run = ++m_run;
     m_busy = true;
     m_patience->start();
@@ -63,7 +64,7 @@ void BackgroundWork::showProgress()
     if (!m_busy || m_progress)
         return;
     auto *progress
-        = new QProgressDialog(m_sign.label, QString::fromUtf16(texts::kCancel), 0, 0, m_window);
+        = new QProgressDialog(m_label, QString::fromUtf16(texts::kCancel), 0, 0, m_window);
     progress->setObjectName(m_sign.objectName);
     progress->setWindowTitle(m_sign.title);
     progress->setWindowModality(Qt::WindowModal);

@@ -26,20 +26,19 @@ public:
     // How long the work may take before the sign of work shows.
     static constexpr std::chrono::milliseconds kPatience {100};
 
-    // The sign of work: its object name, its title and its text.
+    // The sign of work: its object name and its title; each job gives its text.
     struct Sign
     {
         QString objectName;
         QString title;
-        QString label;
     };
 
     // The sign of work shows over `window`; `owner` is the object this work belongs to.
     BackgroundWork(QWidget *window, Sign sign, QObject *owner);
     ~BackgroundWork() override;
 
-    // Starts the job; a job still running is given up.
-    void start(Job job);
+    // Starts the job, `label` saying what it does; a job still running is given up.
+    void start(const QString &label, Job job);
     // Gives up the job; its result, if it comes, is dropped.
     void cancel();
     bool busy() const { return m_busy; }
@@ -52,6 +51,7 @@ private:
 
     QWidget *m_window;
     Sign m_sign;
+    QString m_label;
     QTimer *m_patience;
     QPointer<QProgressDialog> m_progress;
     unsigned m_run = 0; // a result of a run given up arrives late and is dropped

@@ -98,6 +98,7 @@ private:
     // Keeping the game on disk after every change, and offering it back.
     void scheduleKeep();
     void keepNow();
+    void tellNotKeeping();
     bool untouchedMagazine() const;
     void forgetKept();
     std::optional<keeping::Game> keptToOffer(QString *notice);
@@ -123,4 +124,5 @@ private:
     bool m_ownsKept = false;
     bool m_keepPending = false;
     bool m_keepFailureTold = false; // the player hears once per run that the game cannot be kept
+    bool m_notKeepingTold = false; // and once that another window keeps its game instead
 };

@@ -51,11 +51,8 @@ void NewGameDialog::createPrinting(int row)
     line->addWidget(m_solutions);
     line->addStretch(1);
     m_grid->addLayout(line, row, 0, 1, 2);
-    m_printWork = new BackgroundWork(this,
-                                     {QStringLiteral("preparingPrint"),
-                                      QString::fromUtf16(texts::kNewGameTitle),
-                                      QString::fromUtf16(texts::kPreparingPrint)},
-                                     this);
+    m_printWork = new BackgroundWork(
+        this, {QStringLiteral("preparingPrint"), QString::fromUtf16(texts::kNewGameTitle)}, this);
     // Only a level makes new puzzles; every other choice is one puzzle.
     m_printCount->setEnabled(false);
     for (QRadioButton *level : m_levels) {
@@ -122,7 +119,7 @@ void NewGameDialog::printRun(engine::Level level, std::uint64_t first, int count
             printNow(*printer, puzzles, options);
         };
     };
-    m_printWork->start(std::move(job));
+    m_printWork->start(QString::fromUtf16(texts::kPreparingPrint), std::move(job));
 }
 
 void NewGameDialog::printNow(QPrinter &printer, const std::vector<printing::PrintedPuzzle> &puzzles,
