@@ -3,10 +3,13 @@
 #include "keeping/records.h"
 #include "keeping/store.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using keeping::Records;
 
@@ -37,6 +40,7 @@ private slots:
     void badFiles_data();
     void badFiles();
     void keptBesideTheGame();
+    void folderOrPipeInItsPlaceIsMovedAside();
 };
 
 void RecordsTest::improve_data()
@@ -179,6 +183,22 @@ void RecordsTest::keptBesideTheGame()
     QVERIFY(!keeping::RecordsStore(blocker.fileName() + QStringLiteral("/sudoku"))
                  .save(Records {}, &error));
     QVERIFY(!error.isEmpty());
+}
+
+// Something other than a file where the records go: unreadable, never waited on, and moved aside
+// as it is, so that the next best time can be kept.
+void RecordsTest::folderOrPipeInItsPlaceIsMovedAside()
+{
+    for (const bool pipe : {false, true}) {
+        QTemporaryDir folder;
+        const keeping::RecordsStore store(folder.path());
+        QVERIFY(pipe ? ::mkfifo(QFile::encodeName(store.path()).constData(), 0600) == 0
+                     : QDir().mkdir(store.path()));
+        QCOMPARE(store.load().status, keeping::RecordsStore::Status::Unreadable);
+        QVERIFY(!store.moveAside().isEmpty());
+        QVERIFY(store.save(recordsOf({{engine::Level::Facile, 1000}})));
+        QVERIFY(store.load().records == recordsOf({{engine::Level::Facile, 1000}}));
+    }
 }
 
 QTEST_APPLESS_MAIN(RecordsTest)
