@@ -1,11 +1,17 @@
 // The clock of a game: its text, its time running only while the player can play, standing still
 // at the win and going on from a kept time, and on a window, read by a screen reader on request
 // and never announced at a tick. The time comes from a hand-moved source: no test sleeps for it.
+#include "keeping/records.h"
+#include "keeping/store.h"
+#include "support/boxes.h"
+#include "support/game.h"
 #include "toolkit/playclock.h"
 #include "toolkit/text.h"
 #include "window/ClockLabel.h"
+#include "window/texts.h"
 
 #include <QAccessible>
+#include <QFile>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -52,6 +58,10 @@ private slots:
     void pausesWhileTheWindowIsInactiveOrMinimised();
     void tickShowsTheNewSecond();
     void screenReaderReadsTheTimeOnRequestOnly();
+    void winTime_data();
+    void winTime();
+    void bestTimesFollowThePuzzlesInfo();
+    void infoBoxListsTheBestTimes();
 };
 
 void ClockTest::elapsedText_data()
@@ -223,6 +233,63 @@ void ClockTest::screenReaderReadsTheTimeOnRequestOnly()
     QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Tempo di gioco 12:36"));
     time.now += 1ms;
     QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Tempo di gioco 12:37"));
+}
+
+void ClockTest::winTime_data()
+{
+    QTest::addColumn<qint64>("time");
+    QTest::addColumn<std::optional<engine::Level>>("bestAt");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("the best of its level")
+        << qint64(754000) << std::optional(engine::Level::Difficile)
+        << "Tempo 12:34: il tuo migliore al Difficile";
+    QTest::newRow("not the best: the time alone")
+        << qint64(754000) << std::optional<engine::Level>() << "Tempo 12:34";
+    QTest::newRow("past the hour") << qint64(3723000) << std::optional(engine::Level::Diabolico)
+                                   << "Tempo 1:02:03: il tuo migliore al Diabolico";
+}
+
+void ClockTest::winTime()
+{
+    QFETCH(qint64, time);
+    QFETCH(std::optional<engine::Level>, bestAt);
+    QFETCH(QString, text);
+    QCOMPARE(texts::winTime(toolkit::elapsedText(milliseconds(time)), bestAt), text);
+}
+
+// The puzzle's own lines first and unchanged, then a line for each level with a best time, in
+// the order of the levels; no line at all while no game has been won.
+void ClockTest::bestTimesFollowThePuzzlesInfo()
+{
+    const toolkit::Message magazine = texts::infoMessage();
+    QCOMPARE(texts::withBestTimes(magazine, {}), magazine);
+    keeping::Records records;
+    records.best[std::size_t(engine::Level::Diabolico)] = 3723000;
+    records.best[std::size_t(engine::Level::Facile)] = 61999;
+    const toolkit::Message info = texts::withBestTimes(magazine, records);
+    QCOMPARE(info.title, magazine.title);
+    QCOMPARE(info.style, magazine.style);
+    QCOMPARE(info.text, magazine.text + QStringLiteral("\r Miglior tempo al Facile: 1:01 ")
+                            + QStringLiteral("\r Miglior tempo al Diabolico: 1:02:03 "));
+}
+
+// On the window: "&Info" reads the best times when pressed.
+void ClockTest::infoBoxListsTheBestTimes()
+{
+    MessageBoxes boxes;
+    auto form = showGame();
+    press(*form, "cmDInfo");
+    const keeping::RecordsStore store(keeping::Store::defaultFolder());
+    keeping::Records records;
+    records.best[std::size_t(engine::Level::Difficile)] = 754000;
+    QVERIFY(store.save(records));
+    press(*form, "cmDInfo");
+    QFile::remove(store.path());
+    QCOMPARE(boxes.seen().size(), 2);
+    const QString magazine = toolkit::displayText(texts::infoMessage().text);
+    QCOMPARE(boxes.seen().at(0).text, magazine);
+    QCOMPARE(boxes.seen().at(1).text,
+             magazine + QStringLiteral("\n Miglior tempo al Difficile: 12:34 "));
 }
 
 QTEST_MAIN(ClockTest)

@@ -3,11 +3,14 @@
 
 #include "engine/grader.h"
 #include "engine/text.h"
+#include "keeping/records.h"
 #include "toolkit/message.h"
 #include "window/games.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace texts {
 
@@ -90,5 +93,11 @@ QString solutionCaption(const QString &caption);
 
 // The clock of the game in progress, as a screen reader reads it: "Tempo di gioco 12:34".
 QString clockAccessibleName(const QString &time);
+// The time of a game won unaided: "Tempo 12:34: il tuo migliore al Difficile" when it is the
+// level's best, "Tempo 12:34" when it is not.
+QString winTime(const QString &time, std::optional<engine::Level> bestAt);
+// The information box with the best time of each level that has one after the puzzle's own
+// lines: " Miglior tempo al Difficile: 12:34 ". Unchanged while no game has been won.
+toolkit::Message withBestTimes(toolkit::Message info, const keeping::Records &records);
 
 } // namespace texts
