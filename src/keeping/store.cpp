@@ -84,7 +84,7 @@ Store::Loaded Store::load() const
     }
     const Reading reading = fromJson(read.bytes);
     if (!reading.game)
-        return {Status::Unreadable, {}, reading.problem};
+        return {reading.newer ? Status::Newer : Status::Unreadable, {}, reading.problem};
     return {Status::Kept, *reading.game, {}};
 }
 
