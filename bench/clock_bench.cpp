@@ -62,11 +62,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const int ticks = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
     Form1 form;
-    // The clock where it sits on the window: at the right end, under the first row of buttons.
-    auto *clock = new ClockLabel(&form);
-    clock->resize(clock->sizeHint());
-    clock->move(form.width() - clock->width() - 8, form.height() - clock->height() - 8);
-    clock->watch(&form);
+    // The window's own clock, at the right end of the second row of buttons.
+    auto *clock = form.findChild<ClockLabel *>(QStringLiteral("clock"));
     form.show();
     form.activateWindow(); // an X server without a window manager activates nothing itself
     if (!QTest::qWaitForWindowActive(&form)) {

@@ -59,6 +59,12 @@ ClockLabel::ClockLabel(QWidget *parent, toolkit::PlayClock::Now now)
     connect(m_tick, &QTimer::timeout, this, &ClockLabel::tick);
 }
 
+void ClockLabel::setTimeSource(toolkit::PlayClock::Now now)
+{
+    m_clock = toolkit::PlayClock(std::move(now));
+    follow();
+}
+
 void ClockLabel::watch(QWidget *window)
 {
     if (m_window)

@@ -19,6 +19,8 @@ class ClockLabel : public QWidget
 public:
     explicit ClockLabel(QWidget *parent, toolkit::PlayClock::Now now = {});
 
+    // A clock from nothing on another time source, for a test to move by hand.
+    void setTimeSource(toolkit::PlayClock::Now now);
     // Runs only while `window` is shown, active and not minimised.
     void watch(QWidget *window);
     // A new game, or one resumed at the time it was kept.
