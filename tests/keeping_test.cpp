@@ -120,6 +120,7 @@ private slots:
     void badFiles();
     void mutationsAreRefusedOrSound();
     void versionOneReadWithoutMarks();
+    void keptBeforeTheClockTookNoTime();
     void newerVersionLeftAlone();
     void keptGameTrustedOnItsOwnPuzzle();
     void storeFolderAndAside();
@@ -165,6 +166,9 @@ void KeepingTest::roundTrip_data()
             marked.marks[std::size_t(i)] = game::Marks(++k % 512); // every set of digits in turn
     }
     QTest::newRow("marks in the empty cells") << marked;
+    Game timed = generated(30);
+    timed.elapsedMilliseconds = 3723456;
+    QTest::newRow("past an hour of play") << timed;
     Game hidden = generated(15);
     for (int i = 0; i < 81; ++i) {
         if (hidden.puzzle.givens[std::size_t(i)] == 0 && !hidden.cells[std::size_t(i)].isEmpty())
@@ -281,6 +285,9 @@ void KeepingTest::badFiles_data()
     QTest::newRow("a mark twice") << marksWith(open, QStringLiteral("737"));
     QTest::newRow("marks as a number") << marksWith(open, 25);
     QTest::newRow("marks in a given cell") << marksWith(given, QStringLiteral("5"));
+    QTest::newRow("a negative time of play") << with("elapsedMilliseconds", -1);
+    QTest::newRow("a time of play as text") << with("elapsedMilliseconds", QStringLiteral("1:30"));
+    QTest::newRow("a fraction of a millisecond") << with("elapsedMilliseconds", 1.5);
     QTest::newRow("version 2 without marks") << [&good] {
         QJsonObject object = good;
         object.remove(QStringLiteral("marks"));
@@ -325,6 +332,20 @@ void KeepingTest::versionOneReadWithoutMarks()
     // Marks in a version 1 file mean nothing to it.
     object[QStringLiteral("marks")] = 5;
     QVERIFY(keeping::fromJson(jsonOf(object)).game);
+}
+
+// A game kept before the game had a clock: read whole, as a game that has taken no time yet.
+void KeepingTest::keptBeforeTheClockTookNoTime()
+{
+    Game game = generated(20);
+    game.elapsedMilliseconds = 90000;
+    QJsonObject object = objectOf(game);
+    QCOMPARE(object[QStringLiteral("elapsedMilliseconds")].toInt(), 90000);
+    object.remove(QStringLiteral("elapsedMilliseconds"));
+    const keeping::Reading reading = keeping::fromJson(jsonOf(object));
+    QVERIFY2(reading.game, qPrintable(reading.problem));
+    game.elapsedMilliseconds = 0;
+    QVERIFY(*reading.game == game);
 }
 
 // A later version's file is neither read, nor moved aside: that version will read it.

@@ -344,9 +344,11 @@ void KeptGameTest::newerVersionsGameIsLeftAlone()
     settle();
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), json);
-    // Nothing moved aside or written beside it but the running game's lock.
+    // Nothing moved aside or written beside it but the running game's lock and the best time
+    // of the game won.
     QStringList files = QDir(state.home.path() + QStringLiteral("/sudoku")).entryList(QDir::Files);
     files.removeAll(QStringLiteral("partita.json.lock"));
+    files.removeAll(QStringLiteral("tempi.json"));
     QCOMPARE(files, QStringList {QStringLiteral("partita.json")});
 }
 

@@ -3,6 +3,8 @@
 #include "engine/generator.h"
 #include "engine/solver.h"
 #include "engine/text.h"
+#include "keeping/records.h"
+#include "keeping/store.h"
 #include "support/boxes.h"
 #include "support/game.h"
 #include "support/magazine.h"
@@ -12,6 +14,7 @@
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressDialog>
@@ -500,6 +503,8 @@ void NewGameTest::information()
 {
     QFETCH(QString, entry);
     QFETCH(QString, text);
+    // A game won by an earlier test keeps a best time, which the box would list after the text.
+    QFile::remove(keeping::RecordsStore(keeping::Store::defaultFolder()).path());
     MessageBoxes boxes;
     auto form = showGame();
     if (entry.isEmpty())

@@ -17,12 +17,18 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -127,6 +133,7 @@ Printed printFrom(Form1 &form, const PrintRequest &request)
         auto *print = dialog.findChild<QPushButton *>(QStringLiteral("print"));
         QCOMPARE(print->text(), QStringLiteral("&Stampa…"));
         QTest::mouseClick(print, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.printing(), 20000);
         settle();
         QVERIFY(dialog.isVisible());
         printed.refusal = refusalIn(dialog);
@@ -158,6 +165,8 @@ private slots:
     void failedPrintIsTold();
     void countIsForALevelOnly();
     void systemPrintDialogShowsOverTheDialog();
+    void newPuzzlesAreMadeWhileTheDialogAnswers();
+    void slowRunShowsWorkAndCanBeCancelled();
 };
 
 void PrintTest::printsWhatTheDialogChose_data()
@@ -365,6 +374,84 @@ void PrintTest::systemPrintDialogShowsOverTheDialog()
         pressCancel(dialog);
     });
     QVERIFY(overTheDialog);
+    QVERIFY(boxes.seen().isEmpty());
+}
+
+// A hundred new puzzles take the engine most of a second: "&Stampa…" returns at once, the dialog
+// goes on answering while they are made, and they are printed when they are all there.
+void PrintTest::newPuzzlesAreMadeWhileTheDialogAnswers()
+{
+    StateFolder state;
+    QTemporaryDir folder;
+    auto form = showGame();
+    const QString file = folder.filePath(QStringLiteral("cento.pdf"));
+    newGame(*form, [&file](NewGameDialog &dialog) {
+        const auto closed = qScopeGuard([&dialog] { dialog.reject(); }); // also when a check fails
+        chooseRadio(dialog, "level_2");
+        dialog.findChild<QSpinBox *>(QStringLiteral("printCount"))->setValue(100);
+        dialog.findChild<QComboBox *>(QStringLiteral("perPage"))->setCurrentIndex(3);
+        dialog.setPrinterChooser([&file](QPrinter &printer, QWidget *) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(file);
+            return true;
+        });
+        QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("print")), Qt::LeftButton);
+        QVERIFY(dialog.printing());
+        QVERIFY(!QFile::exists(file));
+        // The sign of work shows over the dialog while the puzzles are made.
+        QTRY_VERIFY(dialog.findChild<QProgressDialog *>(QStringLiteral("preparingPrint")));
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.printing(), 30000);
+        settle();
+        QVERIFY(!dialog.findChild<QProgressDialog *>());
+        QVERIFY(dialog.isVisible());
+    });
+    const QStringList captions = captionsIn(file);
+    QCOMPARE(captions.size(), 100);
+    QVERIFY2(captions.back().startsWith(QStringLiteral("Sudoku Difficile N°")),
+             qPrintable(captions.back()));
+    QCOMPARE(pagesOf(file), 17);
+}
+
+// Puzzles that take their time: the sign of work shows over the dialog, and its "Annulla" stops
+// the engine and prints nothing; the dialog stays open to print or play.
+void PrintTest::slowRunShowsWorkAndCanBeCancelled()
+{
+    StateFolder state;
+    QTemporaryDir folder;
+    auto form = showGame();
+    MessageBoxes boxes;
+    const QString file = folder.filePath(QStringLiteral("annullata.pdf"));
+    std::atomic<bool> stopped = false;
+    newGame(*form, [&](NewGameDialog &dialog) {
+        const auto closed = qScopeGuard([&dialog] { dialog.reject(); }); // also when a check fails
+        chooseRadio(dialog, "level_3");
+        dialog.setPrinterChooser([&file](QPrinter &printer, QWidget *) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(file);
+            return true;
+        });
+        // Slow until stopped, and never for ever: a run made on the interface thread ends too.
+        dialog.setRunMaker([&stopped](engine::Level, std::uint64_t, int, std::stop_token stop) {
+            for (int k = 0; k < 5000 && !stop.stop_requested(); ++k)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            stopped = stop.stop_requested();
+            return std::optional<std::vector<printing::PrintedPuzzle>>();
+        });
+        QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("print")), Qt::LeftButton);
+        QProgressDialog *progress = nullptr;
+        QTRY_VERIFY(
+            (progress = dialog.findChild<QProgressDialog *>(QStringLiteral("preparingPrint")))
+            && progress->isVisible());
+        QCOMPARE(progress->labelText(), QStringLiteral("Preparazione dei rompicapo da stampare…"));
+        QVERIFY(QApplication::activeModalWidget() == progress);
+        QTest::mouseClick(progress->findChild<QPushButton *>(), Qt::LeftButton);
+        QTRY_VERIFY(stopped);
+        QVERIFY(!dialog.printing());
+        settle();
+        QVERIFY(!dialog.findChild<QProgressDialog *>());
+        QVERIFY(dialog.isVisible());
+    });
+    QVERIFY(!QFile::exists(file));
     QVERIFY(boxes.seen().isEmpty());
 }
 

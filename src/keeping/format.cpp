@@ -162,6 +162,7 @@ QByteArray toJson(const Game &game)
         {QStringLiteral("Aiuti"), game.aiuti},
         {QStringLiteral("TentativiAiuto"), game.tentativiAiuto},
         {QStringLiteral("hintShown"), game.hintShown},
+        {QStringLiteral("elapsedMilliseconds"), double(game.elapsedMilliseconds)},
     };
     return QJsonDocument(object).toJson(QJsonDocument::Indented);
 }
@@ -255,6 +256,14 @@ Reading fromJson(const QByteArray &json)
     game.aiuti = qint16(*aiuti);
     game.tentativiAiuto = quint8(*tries);
     game.hintShown = shown.toBool();
+    // Kept since the game has a clock: a game kept before it has taken no time yet.
+    const QJsonValue elapsed = object.value(QStringLiteral("elapsedMilliseconds"));
+    if (!elapsed.isUndefined()) {
+        const std::optional<double> time = wholeNumber(elapsed, 0, kLargestNumber);
+        if (!time)
+            return refuse("a time of play that is no whole number of milliseconds");
+        game.elapsedMilliseconds = qint64(*time);
+    }
     // The hint button goes only once its three hints are written.
     if (!game.hintShown && game.aiuti != 3)
         return refuse("the hint button hidden before its three hints");

@@ -54,8 +54,6 @@ public:
     void remove() const;
 
 private:
-    bool makeFolder(QString *error) const;
-
     QString m_folder;
     std::unique_ptr<QLockFile> m_lock;
     bool m_askedOwn = false;

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
+
 namespace toolkit {
 
 // The game separates the lines of its texts with a lone carriage return.
@@ -25,5 +27,9 @@ QString joinLines(const QStringList &lines);
 // What the player is shown of a text: Qt breaks lines only at a line feed, so each lone carriage
 // return becomes one.
 QString displayText(const QString &text);
+
+// A time of play as a clock shows it: m:ss, and h:mm:ss from an hour on; whole seconds, the
+// fraction dropped.
+QString elapsedText(std::chrono::milliseconds elapsed);
 
 } // namespace toolkit

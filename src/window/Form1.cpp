@@ -89,6 +89,7 @@ void Form1::createControls()
     createBoard();
     createButtons();
     createPlayButtons();
+    createClock();
 
     lblRegole = new QLabel(this);
     lblRegole->setObjectName(QStringLiteral("lblRegole"));

@@ -23,6 +23,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class PuzzleMaker;
+class ClockLabel;
 
 namespace toolkit {
 class CellEvents;
@@ -68,6 +69,7 @@ private:
     void createBoard();
     void createButtons();
     void createPlayButtons();
+    void createClock();
     void connectCells();
 
     checks::CellTexts cellTexts() const;
@@ -93,6 +95,8 @@ private:
     void VerifQuadrati();
     void Vittoria();
     void VictoAiuto();
+    // The clock stops at the win; a game won unaided tells its time, and whether it is the best.
+    void tellWinTime(bool unaided);
 
     void cmDInfo_Click();
     void cmdVerifica_Click();
@@ -146,6 +150,8 @@ private:
     QPushButton *cmdAnnulla = nullptr;
     QPushButton *cmdRipeti = nullptr;
     QLabel *lblRegole = nullptr;
+    ClockLabel *m_clock = nullptr;
+    QLabel *lblTempo = nullptr; // the time of a game won
     toolkit::CellEvents *m_cellEvents = nullptr;
     PuzzleMaker *m_maker = nullptr;
     const games::Puzzle &m_puzzle = m_game.state().puzzle;

@@ -1,6 +1,8 @@
 // The command buttons besides the verification: hint, solve, reset, rules and information.
 #include "window/Form1.h"
 
+#include "keeping/records.h"
+#include "keeping/store.h"
 #include "toolkit/random.h"
 #include "toolkit/text.h"
 #include "window/texts.h"
@@ -11,7 +13,10 @@
 
 void Form1::cmDInfo_Click()
 {
-    showMessage(texts::infoMessage(m_puzzle));
+    // Read when asked: another window of the game may have set a best time meanwhile.
+    showMessage(texts::withBestTimes(
+        texts::infoMessage(m_puzzle),
+        keeping::RecordsStore(keeping::Store::defaultFolder()).load().records));
 }
 
 void Form1::cmdProva_Click()

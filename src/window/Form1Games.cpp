@@ -3,11 +3,13 @@
 
 #include "toolkit/messagebox.h"
 #include "toolkit/text.h"
+#include "window/ClockLabel.h"
 #include "window/NewGameDialog.h"
 #include "window/PuzzleMaker.h"
 #include "window/texts.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -64,6 +66,8 @@ void Form1::startGame(const games::Puzzle &puzzle)
     Aiuti = 0;
     TentativiAiuto = 0;
     cmdAiuto->setVisible(true);
+    m_clock->restart();
+    lblTempo->clear();
     scheduleKeep();
 }
 
@@ -75,6 +79,8 @@ void Form1::resumeGame(const keeping::Game &game)
     TentativiAiuto = game.tentativiAiuto;
     m_game.commands().hintUsed = !game.hintShown;
     cmdAiuto->setVisible(game.hintShown);
+    m_clock->restart(std::chrono::milliseconds(game.elapsedMilliseconds));
+    lblTempo->clear();
     scheduleKeep();
 }
 

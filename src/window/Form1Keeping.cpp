@@ -2,6 +2,7 @@
 #include "window/Form1.h"
 
 #include "toolkit/messagebox.h"
+#include "window/ClockLabel.h"
 #include "window/texts.h"
 
 #include <QCloseEvent>
@@ -19,6 +20,7 @@ keeping::Game Form1::keptGame() const
     game.aiuti = Aiuti;
     game.tentativiAiuto = TentativiAiuto;
     game.hintShown = !m_game.state().commands.hintUsed;
+    game.elapsedMilliseconds = m_clock->elapsed().count();
     return game;
 }
 

@@ -71,10 +71,12 @@ void Form1::cmdVerifica_Click()
         showMessage(*checks::verdictMessage(checks::Verdict::SolutionUsed));
         break;
     case checks::Verdict::Victory:
+        tellWinTime(TentativiAiuto == 0);
         Vittoria();
         forgetKept();
         break;
     case checks::Verdict::VictoryWithHints:
+        tellWinTime(false);
         VictoAiuto();
         forgetKept();
         break;

@@ -11,14 +11,19 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <stop_token>
+#include <vector>
 
+class BackgroundWork;
 class PuzzleMaker;
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
 class QLabel;
 class QPlainTextEdit;
+class QPrinter;
 class QRadioButton;
 class QSpinBox;
 
@@ -56,6 +61,10 @@ public:
     {
         m_choosePrinter = std::move(chooser);
     }
+    // Who makes the new puzzles to print: the engine, unless a test gives its own.
+    void setRunMaker(printouts::RunMaker maker) { m_makeRun = std::move(maker); }
+    // New puzzles are being made for the printer, on a worker thread.
+    bool printing() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -74,6 +83,10 @@ private:
     void checked(const games::Entry &entry);
     void play(const NewGameChoice &choice);
     void print();
+    void printRun(engine::Level level, std::uint64_t first, int count,
+                  const std::shared_ptr<QPrinter> &printer, printing::Options options);
+    void printNow(QPrinter &printer, const std::vector<printing::PrintedPuzzle> &puzzles,
+                  printing::Options options);
     void refuse(const QString &why, qsizetype at = -1);
 
     std::function<bool(QWidget *)> m_confirmLeaving;
@@ -90,6 +103,11 @@ private:
     QLabel *m_refusal = nullptr;
     std::optional<games::Puzzle> m_resumedPuzzle;
     printouts::PrinterChooser m_choosePrinter = printouts::askPrinter;
+    printouts::RunMaker m_makeRun
+        = [](engine::Level level, std::uint64_t first, int count, std::stop_token stop) {
+              return printouts::generatedRun(level, first, count, std::move(stop));
+          };
+    BackgroundWork *m_printWork = nullptr;
     QSpinBox *m_printCount = nullptr;
     QComboBox *m_perPage = nullptr;
     QCheckBox *m_solutions = nullptr;

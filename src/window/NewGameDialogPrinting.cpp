@@ -3,9 +3,9 @@
 #include "window/NewGameDialog.h"
 
 #include "toolkit/messagebox.h"
+#include "window/BackgroundWork.h"
 #include "window/texts.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -51,6 +51,8 @@ void NewGameDialog::createPrinting(int row)
     line->addWidget(m_solutions);
     line->addStretch(1);
     m_grid->addLayout(line, row, 0, 1, 2);
+    m_printWork = new BackgroundWork(
+        this, {QStringLiteral("preparingPrint"), QString::fromUtf16(texts::kNewGameTitle)}, this);
     // Only a level makes new puzzles; every other choice is one puzzle.
     m_printCount->setEnabled(false);
     for (QRadioButton *level : m_levels) {
@@ -62,41 +64,68 @@ void NewGameDialog::createPrinting(int row)
     }
 }
 
+bool NewGameDialog::printing() const
+{
+    return m_printWork->busy();
+}
+
 void NewGameDialog::print()
 {
+    // The puzzles asked for a moment ago are still being made.
+    if (printing())
+        return;
     const std::optional<NewGameChoice> choice = chosen();
     if (!choice)
         return;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(printing::pageLayout(QLocale::system()));
-    printer.setDocName(QString::fromUtf16(toolkit::kApplicationTitle));
-    if (!m_choosePrinter(printer, this))
+    // Shared with the worker's result, which prints on it once the puzzles are made.
+    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    printer->setPageLayout(printing::pageLayout(QLocale::system()));
+    printer->setDocName(QString::fromUtf16(toolkit::kApplicationTitle));
+    if (!m_choosePrinter(*printer, this))
         return;
-    std::vector<printing::PrintedPuzzle> puzzles;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const printing::Options options {m_perPage->currentData().toInt(), m_solutions->isChecked()};
     switch (choice->kind) {
     case NewGameChoice::Kind::Level:
-        puzzles = printouts::generatedRun(
-            choice->level,
-            QRandomGenerator::global()->bounded(games::kFirstNumber, games::kLastNumber + 1),
-            m_printCount->value());
+        printRun(choice->level,
+                 QRandomGenerator::global()->bounded(games::kFirstNumber, games::kLastNumber + 1),
+                 m_printCount->value(), printer, options);
         break;
     case NewGameChoice::Kind::Numbered:
-        puzzles = printouts::generatedRun(choice->level, choice->number, 1);
+        printRun(choice->level, choice->number, 1, printer, options);
         break;
     case NewGameChoice::Kind::Magazine:
     case NewGameChoice::Kind::Entered:
-        puzzles = {printouts::printed(choice->puzzle)};
+        printNow(*printer, {printouts::printed(choice->puzzle)}, options);
         break;
     case NewGameChoice::Kind::Resume:
         if (m_resumedPuzzle)
-            puzzles = {printouts::printed(*m_resumedPuzzle)};
+            printNow(*printer, {printouts::printed(*m_resumedPuzzle)}, options);
         break;
     }
-    const bool printed = printing::printPuzzles(
-        printer, puzzles, {m_perPage->currentData().toInt(), m_solutions->isChecked()});
-    QApplication::restoreOverrideCursor();
-    if (!printed)
+}
+
+// New puzzles take the engine up to seconds: they are made on a worker thread, and printed when
+// they are all there; "Annulla" on the sign of work prints nothing.
+void NewGameDialog::printRun(engine::Level level, std::uint64_t first, int count,
+                             const std::shared_ptr<QPrinter> &printer, printing::Options options)
+{
+    BackgroundWork::Job job = [this, level, first, count, printer, options,
+                               makeRun = m_makeRun](std::stop_token stop) -> BackgroundWork::Then {
+        std::optional<std::vector<printing::PrintedPuzzle>> run
+            = makeRun(level, first, count, std::move(stop));
+        if (!run)
+            return {};
+        return [this, printer, options, puzzles = std::move(*run)] {
+            printNow(*printer, puzzles, options);
+        };
+    };
+    m_printWork->start(QString::fromUtf16(texts::kPreparingPrint), std::move(job));
+}
+
+void NewGameDialog::printNow(QPrinter &printer, const std::vector<printing::PrintedPuzzle> &puzzles,
+                             printing::Options options)
+{
+    if (!printing::printPuzzles(printer, puzzles, options))
         toolkit::showMessage(
             this,
             {QString::fromUtf16(texts::kCannotPrint), toolkit::MessageStyle::Exclamation, {}});

@@ -8,17 +8,14 @@
 #include "window/games.h"
 
 #include <QObject>
-#include <QPointer>
 
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <stop_token>
-#include <thread>
 
-class QProgressDialog;
-class QTimer;
+class BackgroundWork;
 class QWidget;
 
 class PuzzleMaker : public QObject
@@ -43,27 +40,14 @@ public:
     // Starts checking a text the player entered, in the same way.
     void check(const QString &text);
     void cancel();
-    bool busy() const { return m_busy; }
+    bool busy() const;
 
 signals:
     void made(const games::Puzzle &puzzle);
     void checked(const games::Entry &entry);
 
 private:
-    unsigned begin(const char16_t *work);
-    void finish(unsigned run, const games::Puzzle &puzzle);
-    void finishCheck(unsigned run, const games::Entry &entry);
-    void stopWaiting(); // no more busy, no sign of work
-    void showProgress();
-    void hideProgress();
-
-    QWidget *m_window;
     Generator m_generator;
     Checker m_checker;
-    QTimer *m_patience;
-    const char16_t *m_work = nullptr; // what the sign of work says
-    QPointer<QProgressDialog> m_progress;
-    unsigned m_run = 0; // a result of a run given up arrives late and is dropped
-    bool m_busy = false;
-    std::jthread m_worker; // last: stopped and joined before anything it uses goes
+    BackgroundWork *m_work;
 };

@@ -20,12 +20,21 @@ printing::PrintedPuzzle printed(const games::Puzzle &puzzle)
 std::vector<printing::PrintedPuzzle> generatedRun(engine::Level level, std::uint64_t first,
                                                   int count)
 {
+    return *generatedRun(level, first, count, std::stop_token());
+}
+
+std::optional<std::vector<printing::PrintedPuzzle>>
+generatedRun(engine::Level level, std::uint64_t first, int count, std::stop_token stop)
+{
     // One after another: a hundred Difficile puzzles take 0.63 s of processor time and their pages
     // 0.04 s; making them on both cores bought nothing measurable on a busy machine (bench/pdf).
     std::vector<printing::PrintedPuzzle> run;
     for (int k = 0; k < count; ++k) {
         const std::uint64_t number = first + std::uint64_t(k);
-        run.push_back(printed(games::generated(level, number, engine::generate(level, number))));
+        const std::optional<engine::Grid> grid = engine::generate(level, number, stop);
+        if (!grid)
+            return std::nullopt;
+        run.push_back(printed(games::generated(level, number, *grid)));
     }
     return run;
 }

@@ -10,6 +10,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <stop_token>
 #include <vector>
 
 class QPrinter;
@@ -26,6 +28,12 @@ printing::PrintedPuzzle printed(const games::Puzzle &puzzle);
 // command line numbers them.
 std::vector<printing::PrintedPuzzle> generatedRun(engine::Level level, std::uint64_t first,
                                                   int count);
+// The same, given up (nothing) as soon as `stop` asks it to stop.
+std::optional<std::vector<printing::PrintedPuzzle>>
+generatedRun(engine::Level level, std::uint64_t first, int count, std::stop_token stop);
+// Who makes the run the dialog prints: the engine, unless a test gives a slower one.
+using RunMaker = std::function<std::optional<std::vector<printing::PrintedPuzzle>>(
+    engine::Level, std::uint64_t, int, std::stop_token)>;
 
 // Sets up the printer and lets the player choose it; false when the player gave up. Tests put
 // a PDF file in the place of the system's print dialog.

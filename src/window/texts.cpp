@@ -258,4 +258,30 @@ QString solutionCaption(const QString &caption)
     return QStringLiteral("Soluzione del ") + caption;
 }
 
+QString clockAccessibleName(const QString &time)
+{
+    return QStringLiteral("Tempo di gioco ") + time;
+}
+
+QString winTime(const QString &time, std::optional<engine::Level> bestAt)
+{
+    const QString spent = QStringLiteral("Tempo ") + time;
+    return bestAt ? spent + QStringLiteral(": il tuo migliore al ") + texts::levelName(*bestAt)
+                  : spent;
+}
+
+toolkit::Message withBestTimes(toolkit::Message info, const keeping::Records &records)
+{
+    QStringList lines;
+    for (int level = 0; level < engine::kLevels; ++level) {
+        if (const std::optional<qint64> best = records.best[std::size_t(level)])
+            lines << QStringLiteral(" Miglior tempo al %1: %2 ")
+                         .arg(texts::levelName(engine::Level(level)),
+                              toolkit::elapsedText(std::chrono::milliseconds(*best)));
+    }
+    if (!lines.isEmpty())
+        info.text = toolkit::joinLines(QStringList {info.text} + lines);
+    return info;
+}
+
 } // namespace texts

@@ -3,11 +3,14 @@
 
 #include "engine/grader.h"
 #include "engine/text.h"
+#include "keeping/records.h"
 #include "toolkit/message.h"
 #include "window/games.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace texts {
 
@@ -96,7 +99,17 @@ inline constexpr auto kPrintCount = u"Nuovi rompicapo da s&tampare:";
 inline constexpr auto kPerPage = u"Per &pagina:";
 inline constexpr auto kWithSolutions = u"Con &le soluzioni";
 inline constexpr auto kCannotPrint = u"La stampa non è riuscita.";
+inline constexpr auto kPreparingPrint = u"Preparazione dei rompicapo da stampare…";
 // "Soluzione del Sudoku Difficile N°4127".
 QString solutionCaption(const QString &caption);
+
+// The clock of the game in progress, as a screen reader reads it: "Tempo di gioco 12:34".
+QString clockAccessibleName(const QString &time);
+// The time of a game won unaided: "Tempo 12:34: il tuo migliore al Difficile" when it is the
+// level's best, "Tempo 12:34" when it is not.
+QString winTime(const QString &time, std::optional<engine::Level> bestAt);
+// The information box with the best time of each level that has one after the puzzle's own
+// lines: " Miglior tempo al Difficile: 12:34 ". Unchanged while no game has been won.
+toolkit::Message withBestTimes(toolkit::Message info, const keeping::Records &records);
 
 } // namespace texts

@@ -3,6 +3,7 @@
 
 #include "board/puzzle.h"
 #include "support/boxes.h"
+#include "window/ClockLabel.h"
 
 #include <QApplication>
 #include <QTest>
@@ -15,6 +16,11 @@ std::unique_ptr<Form1> showGame()
     if (!QTest::qWaitForWindowActive(form.get()))
         qFatal("the game window did not become active");
     settle();
+    // The clock stands still unless a test moves it: a kept game's time is the same whenever it
+    // is read.
+    form->findChild<ClockLabel *>(QStringLiteral("clock"))->setTimeSource([] {
+        return std::chrono::milliseconds(0);
+    });
     return form;
 }
 

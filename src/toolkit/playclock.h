@@ -1,0 +1,40 @@
+// The time spent on a game: it runs only while the player can play (the window active and not
+// minimised), stands still once the game is won, and goes on from a kept time.
+#pragma once
+
+#include <chrono>
+#include <functional>
+
+namespace toolkit {
+
+class PlayClock
+{
+public:
+    using Milliseconds = std::chrono::milliseconds;
+    // A clock that never goes back; the steady clock unless a test gives its own.
+    using Now = std::function<Milliseconds()>;
+
+    explicit PlayClock(Now now = {});
+
+    // A new game, or one resumed at the time it was kept: running again while watched.
+    void restart(Milliseconds kept = Milliseconds {0});
+    // Whether the player can play now.
+    void setWatched(bool watched);
+    // The game is won: the time stands still until the next restart.
+    void stop();
+
+    bool running() const { return m_watched && !m_stopped; }
+    bool stopped() const { return m_stopped; }
+    Milliseconds elapsed() const;
+
+private:
+    void bank(); // adds the stretch run so far, and starts a new one
+
+    Now m_now;
+    Milliseconds m_banked {0};
+    Milliseconds m_since {0}; // when the stretch now running began
+    bool m_watched = false;
+    bool m_stopped = false;
+};
+
+} // namespace toolkit

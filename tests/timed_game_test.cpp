@@ -1,0 +1,174 @@
+// The clock on the real window: the time of the game runs while the window is active, pauses
+// while another window is, goes on from a kept game's time, and stops at the win, where a game won
+// unaided tells its time under the buttons and keeps the level's best. The time comes from a
+// hand-moved source: no test sleeps for it.
+#include "keeping/records.h"
+#include "keeping/store.h"
+#include "support/boxes.h"
+#include "support/game.h"
+#include "support/newgame.h"
+#include "window/ClockLabel.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace std::chrono_literals;
+using std::chrono::milliseconds;
+
+namespace {
+
+// Every test starts with a state folder of its own, with nothing kept.
+struct StateFolder
+{
+    QTemporaryDir home;
+    StateFolder() { qputenv("XDG_STATE_HOME", home.path().toLocal8Bit()); }
+    keeping::RecordsStore records() const
+    {
+        return keeping::RecordsStore(keeping::Store::defaultFolder());
+    }
+};
+
+// A time source moved by hand, given to the window's clock.
+struct FakeTime
+{
+    milliseconds now {1000000};
+    ClockLabel *clock = nullptr;
+    explicit FakeTime(const Form1 &form)
+        : clock(form.findChild<ClockLabel *>(QStringLiteral("clock")))
+    {
+        clock->setTimeSource([this] { return now; });
+    }
+};
+
+QString winLine(const Form1 &form)
+{
+    return form.findChild<QLabel *>(QStringLiteral("lblTempo"))->text();
+}
+
+// The board solved and verified: the verdict box is seen and closed.
+QStringList win(Form1 &form)
+{
+    MessageBoxes boxes;
+    writeSolution(form);
+    press(form, "cmdVerifica");
+    return boxes.texts();
+}
+
+} // namespace
+
+class TimedGameTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { expectCleanEnd(); }
+
+    void runsWhileActiveAndStopsAtTheWin();
+    void slowerWinIsNoBest();
+    void winWithHelpTellsNoTime();
+    void resumedGameGoesOnFromItsTime();
+};
+
+// The start-up puzzle played for 7 s, 5 s of them with another window active, and won: the clock
+// stands at 0:07 and stays there; the line under the buttons tells it, as the level's first best.
+void TimedGameTest::runsWhileActiveAndStopsAtTheWin()
+{
+    StateFolder state;
+    auto form = showGame();
+    FakeTime time(*form);
+    QVERIFY(time.clock->running());
+    time.now += 4s;
+    QCOMPARE(time.clock->elapsed(), 4000ms);
+
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QTRY_VERIFY(!time.clock->running());
+    time.now += 5s;
+    other.close();
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QTRY_VERIFY(time.clock->running());
+    time.now += 3s;
+
+    const QStringList verdict = win(*form);
+    QCOMPARE(verdict.size(), 1); // the victory message, as it always was
+    QVERIFY(!time.clock->running());
+    time.now += 1min;
+    QCOMPARE(time.clock->elapsed(), 7000ms);
+    QCOMPARE(time.clock->shown(), QStringLiteral("0:07"));
+    QCOMPARE(winLine(*form), QStringLiteral("Tempo 0:07: il tuo migliore al Facile"));
+    const keeping::RecordsStore::Loaded records = state.records().load();
+    QCOMPARE(records.status, keeping::RecordsStore::Status::Kept);
+    QCOMPARE(records.records.best[std::size_t(engine::Level::Facile)], std::optional<qint64>(7000));
+}
+
+// A best time already faster: the time alone, and the best stays.
+void TimedGameTest::slowerWinIsNoBest()
+{
+    StateFolder state;
+    keeping::Records best;
+    best.best[std::size_t(engine::Level::Facile)] = 5000;
+    QVERIFY(state.records().save(best));
+    auto form = showGame();
+    FakeTime time(*form);
+    time.now += 6s;
+    win(*form);
+    QCOMPARE(winLine(*form), QStringLiteral("Tempo 0:06"));
+    QVERIFY(state.records().load().records == best);
+}
+
+// "&Aiutami" pressed: the clock stops at the win all the same, but the time is no record.
+void TimedGameTest::winWithHelpTellsNoTime()
+{
+    StateFolder state;
+    auto form = showGame();
+    FakeTime time(*form);
+    press(*form, "cmdAiuto");
+    time.now += 3s;
+    win(*form);
+    QVERIFY(!time.clock->running());
+    QCOMPARE(time.clock->elapsed(), 3000ms);
+    QCOMPARE(winLine(*form), QString());
+    QVERIFY(!QFile::exists(state.records().path()));
+}
+
+// A numbered game played 90 s and left with the window closed: resumed in a new window, its clock
+// goes on from 1:30; a new game starts again from nothing.
+void TimedGameTest::resumedGameGoesOnFromItsTime()
+{
+    StateFolder state;
+    {
+        auto form = showGame();
+        newNumberedGame(*form, 1, 27);
+        FakeTime time(*form);
+        int written = 0;
+        for (int i = 0; i < 81 && written < 3; ++i) {
+            if (cellTextOf(*form, i).isEmpty()) {
+                writeCells(*form, {{i, QString::number(form->Soluzione[std::size_t(i)])}});
+                ++written;
+            }
+        }
+        time.now += 90s;
+        form->close();
+    }
+    auto form = showGame();
+    FakeTime time(*form);
+    newGame(*form, [](NewGameDialog &dialog) {
+        QVERIFY(choiceIn(dialog, "resume")->isChecked());
+        pressStart(dialog);
+    });
+    QCOMPARE(time.clock->elapsed(), 90000ms);
+    QCOMPARE(time.clock->shown(), QStringLiteral("1:30"));
+    time.now += 2s;
+    QCOMPARE(time.clock->elapsed(), 92000ms);
+    MessageBoxes boxes; // leaving the game in progress is asked, and agreed to
+    newNumberedGame(*form, 1, 28);
+    QCOMPARE(time.clock->elapsed(), 0ms);
+}
+
+QTEST_MAIN(TimedGameTest)
+#include "timed_game_test.moc"
