@@ -69,6 +69,7 @@ private slots:
     void atTheLastCell();
     void fullHouseOnTheLastRow();
     void hiddenQuadOnAnOpenRow();
+    void loopEndingOnAGroupOfAnotherDigit();
     void levels_data();
     void levels();
     void namesReadBack();
@@ -182,6 +183,31 @@ void TechniquesTest::hiddenQuadOnAnOpenRow()
         QCOMPARE(step->eliminations[std::size_t(k)].cell, k);
         QCOMPARE(step->eliminations[std::size_t(k)].digits, engine::Digits(0x1F0));
     }
+}
+
+// A chain from a digit in one cell to another digit in a group of cells that the cell sees all
+// of: one end is true, so the cell loses the group's digit. Without that, this puzzle needs an
+// ALS-XY-Wing.
+void TechniquesTest::loopEndingOnAGroupOfAnotherDigit()
+{
+    const Grid grid = gridOf(
+        "..57...86.2.....1....31...7.9...1..3....6....8..9...6.7...49....8.....2.23...74..");
+    QVERIFY(!engine::solveLogically(grid, Technique::NiceLoop));
+    std::vector<engine::Step> steps;
+    QCOMPARE(engine::solveLogically(grid, Technique::GroupedNiceLoop, &steps),
+             std::optional(Technique::GroupedNiceLoop));
+    checkSteps(grid, steps);
+    const bool endsOnAGroup = std::any_of(steps.begin(), steps.end(), [](const engine::Step &step) {
+        if (step.technique != Technique::GroupedNiceLoop)
+            return false;
+        const engine::ChainNode &first = step.chain.front();
+        const engine::ChainNode &last = step.chain.back();
+        return first.digit != last.digit && first.cells.size() == 1 && last.cells.size() > 1
+               && step.eliminations.size() == 1
+               && step.eliminations.front().cell == first.cells.front()
+               && step.eliminations.front().digits == engine::digitBit(last.digit);
+    });
+    QVERIFY(endsOnAGroup);
 }
 
 void TechniquesTest::levels_data()

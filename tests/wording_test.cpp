@@ -153,12 +153,12 @@ const Told kTold[] = {
      "l'1 alla riga 3, colonna 5, c'è l'8 alla riga 3, colonna 5; dunque c'è il 9 alla riga 1, "
      "colonna 6 oppure l'8 alla riga 3, colonna 5: si toglie l'8 alla riga 1, colonna 6."},
     {engine::Technique::GroupedNiceLoop,
-     "grouped nice loop: 7r2c1=7{r2c2,r3c2}-7r6c2=3r6c2-3{r7c2,r8c2}=3r9c1 => r2c1<>3",
+     "grouped nice loop: 7r2c1=7{r2c2,r3c2}-7r6c2=3r6c2-3{r4c3,r6c3}=3{r1c3,r3c3} => r2c1<>3",
      "Catena alternata con gruppi: se non c'è il 7 alla riga 2, colonna 1, c'è il 7 in una delle "
      "caselle colonna 2, righe 2 e 3, quindi non c'è il 7 alla riga 6, colonna 2, c'è il 3 alla "
-     "riga 6, colonna 2, quindi non c'è il 3 in una delle caselle colonna 2, righe 7 e 8, c'è il 3 "
-     "alla riga 9, colonna 1; dunque c'è il 7 alla riga 2, colonna 1 oppure il 3 alla riga 9, "
-     "colonna 1: si toglie il 3 alla riga 2, colonna 1."},
+     "riga 6, colonna 2, quindi non c'è il 3 in una delle caselle colonna 3, righe 4 e 6, c'è il 3 "
+     "in una delle caselle colonna 3, righe 1 e 3; dunque c'è il 7 alla riga 2, colonna 1 oppure "
+     "il 3 in una delle caselle colonna 3, righe 1 e 3: si toglie il 3 alla riga 2, colonna 1."},
     {engine::Technique::AlsXZ,
      "als-xz: 5,7,8,9 {r4c2,r4c4,r4c5,r4c6,r4c7} {r5c4,r5c8,r5c9} => r5c6<>5, r4c8<>8",
      "ALS-XZ: le caselle [riga 4, colonne 2, 4, 5, 6 e 7] e [riga 5, colonne 4, 8 e 9] formano "
@@ -166,11 +166,10 @@ const Told kTold[] = {
      "stare in entrambi, quindi si tolgono il 5 alla riga 5, colonna 6 e l'8 alla riga 4, colonna "
      "8."},
     {engine::Technique::AlsXYWing,
-     "als-xy-wing: 1,6,8,9 {r6c9,r8c9,r9c9} {r7c1,r7c3,r7c5,r7c7,r7c8} {r8c1,r8c3,r8c5} => r7c2<>6",
-     "ALS-XY-Wing: le caselle [colonna 9, righe 6, 8 e 9], [riga 7, colonne 1, 3, 5, 7 e 8] e "
-     "[riga 8, colonne 1, 3 e 5] formano insiemi quasi bloccati (una cifra in più delle caselle), "
-     "legati da cifre che non possono stare in entrambi, quindi si toglie il 6 alla riga 7, "
-     "colonna 2."},
+     "als-xy-wing: 1,2,9 {r4c9} {r8c8,r8c9} {r2c5,r4c5,r7c5} => r8c5<>1",
+     "ALS-XY-Wing: le caselle [riga 4, colonna 9], [riga 8, colonne 8 e 9] e [colonna 5, righe 2, "
+     "4 e 7] formano insiemi quasi bloccati (una cifra in più delle caselle), legati da cifre che "
+     "non possono stare in entrambi, quindi si toglie l'1 alla riga 8, colonna 5."},
 };
 
 const char *puzzleFor(Technique technique)

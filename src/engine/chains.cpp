@@ -121,8 +121,11 @@ Graph buildGraph(const Pencil &pencil, Kind kind, int onlyDigit)
     return graph;
 }
 
-// The candidates that neither end allows: the digit in cells that see both ends, or, for ends
-// of two digits, each digit in the other end's cell when the two see each other or are one cell.
+// The candidates that neither end allows: a candidate goes when it clashes with both ends, and
+// it clashes with a node when it is the node's digit in a cell that sees all the node's cells,
+// or another digit of the node's one cell. So the digit goes from cells that see both ends; an
+// end's digit from the other end's cell when that cell sees it (ends of two digits); and when
+// both ends are one cell, its other digits (when both are one candidate, that candidate is true).
 void eliminateBetween(const Pencil &pencil, const Graph &graph, Step &step, const Node &first,
                       const Node &last)
 {
@@ -132,19 +135,16 @@ void eliminateBetween(const Pencil &pencil, const Graph &graph, Step &step, cons
             if (targets.has(cell))
                 eliminate(pencil, step, cell, digitBit(first.digit));
         }
-        return;
+    } else {
+        if (first.cells.size() == 1 && last.seen.has(first.cells.front()))
+            eliminate(pencil, step, first.cells.front(), digitBit(last.digit));
+        if (last.cells.size() == 1 && first.seen.has(last.cells.front()))
+            eliminate(pencil, step, last.cells.front(), digitBit(first.digit));
     }
-    if (first.cells.size() != 1 || last.cells.size() != 1)
-        return;
-    const int a = first.cells.front();
-    const int b = last.cells.front();
-    if (a == b) {
-        eliminate(pencil, step, a,
+    if (first.cells.size() == 1 && last.cells.size() == 1
+        && first.cells.front() == last.cells.front())
+        eliminate(pencil, step, first.cells.front(),
                   Digits(kAllDigits & ~digitBit(first.digit) & ~digitBit(last.digit)));
-    } else if (arePeers(a, b)) {
-        eliminate(pencil, step, a, digitBit(last.digit));
-        eliminate(pencil, step, b, digitBit(first.digit));
-    }
 }
 
 // The shortest chain that eliminates anything, from every node taken as false in turn.
