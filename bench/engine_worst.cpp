@@ -47,7 +47,7 @@ bool breaksNoRule(const Grid &grid)
 // Sets a digit in a cell unless it repeats a given of the cell's row, column or box.
 void trySet(Grid &grid, int cell, int digit)
 {
-    const std::uint8_t before = grid[std::size_t(cell)];
+    const auto before = grid[std::size_t(cell)];
     grid[std::size_t(cell)] = std::uint8_t(digit);
     if (!breaksNoRule(grid))
         grid[std::size_t(cell)] = before;

@@ -111,7 +111,7 @@ engine::Grid nearPuzzle(engine::Random &random)
     }
     if (random.below(3) == 0) {
         const std::uint32_t cell = random.below(board::kCells);
-        const std::uint8_t before = grid[cell];
+        const auto before = grid[cell];
         grid[cell] = std::uint8_t(random.below(9) + 1);
         if (engine::findRepeatedGiven(grid).kind != engine::ReadError::Kind::None)
             grid[cell] = before;

@@ -91,8 +91,8 @@ private slots:
 void GameTest::startIsTheMagazinePuzzle()
 {
     const State state = magazineStart();
-    QCOMPARE(state.puzzle.givens, engine::tableOf(engine::readPuzzle(kMagazinePuzzle).grid));
-    QCOMPARE(state.puzzle.solution, engine::tableOf(engine::readPuzzle(kMagazineSolution).grid));
+    QCOMPARE(state.puzzle.givens, engine::readPuzzle(kMagazinePuzzle).grid);
+    QCOMPARE(state.puzzle.solution, engine::readPuzzle(kMagazineSolution).grid);
     QCOMPARE(state.board.cells, state.puzzle.givens);
     QCOMPARE(state.board.marks, (std::array<game::Marks, 81> {}));
     QVERIFY(state.commands == game::Commands {});

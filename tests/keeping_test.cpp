@@ -38,7 +38,7 @@ constexpr auto kOwnerProbe = "SUDOKU_KEEPING_OWNER";
 
 board::Table tableOf(const char *line)
 {
-    return engine::tableOf(engine::readPuzzle(line).grid);
+    return engine::readPuzzle(line).grid;
 }
 
 // A game of the puzzle with `filled` of its empty cells holding the solution.
@@ -50,7 +50,7 @@ Game gameOf(Source source, engine::Level level, std::uint64_t number, const boar
     game.puzzle.level = level;
     game.puzzle.number = number;
     game.puzzle.givens = givens;
-    game.puzzle.solution = engine::tableOf(engine::solve(engine::gridOf(givens), 1).first);
+    game.puzzle.solution = engine::solve(givens, 1).first;
     for (int i = 0; i < board::kCells; ++i) {
         if (givens[std::size_t(i)] > 0 || filled-- > 0)
             game.cells[std::size_t(i)] = QString::number(game.puzzle.solution[std::size_t(i)]);
@@ -61,7 +61,7 @@ Game gameOf(Source source, engine::Level level, std::uint64_t number, const boar
 Game generated(int filled)
 {
     return gameOf(Source::Generated, engine::Level::Difficile, 4127,
-                  engine::tableOf(engine::generate(engine::Level::Difficile, 4127)), filled);
+                  engine::generate(engine::Level::Difficile, 4127), filled);
 }
 
 QJsonObject objectOf(const Game &game)
@@ -77,8 +77,8 @@ QByteArray jsonOf(const QJsonObject &object)
 // What any accepted game must satisfy, checked here without the reader's own code.
 QString unsound(const Game &game)
 {
-    const engine::Solutions solutions = engine::solve(engine::gridOf(game.puzzle.givens), 2);
-    if (solutions.count != 1 || engine::tableOf(solutions.first) != game.puzzle.solution)
+    const engine::Solutions solutions = engine::solve(game.puzzle.givens, 2);
+    if (solutions.count != 1 || solutions.first != game.puzzle.solution)
         return QStringLiteral("the solution is not the givens' one");
     for (int i = 0; i < 81; ++i) {
         const QString &cell = game.cells[std::size_t(i)];

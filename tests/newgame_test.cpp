@@ -263,10 +263,10 @@ void NewGameTest::dialogInputs()
              qPrintable(::caption(*form)));
     if (!givens.isEmpty())
         QCOMPARE(givensOf(*form), givens);
-    const engine::Grid puzzle = engine::gridOf(form->Iniziale);
+    const engine::Grid puzzle = form->Iniziale;
     const engine::Solutions solutions = engine::solve(puzzle, 2);
     QCOMPARE(solutions.count, 1);
-    QCOMPARE(line(engine::gridOf(form->Soluzione)), line(solutions.first));
+    QCOMPARE(line(form->Soluzione), line(solutions.first));
     if (choice.startsWith(u"level_") || choice == u"numbered")
         QCOMPARE(int(engine::grade(puzzle).level), level);
     expectFreshBoard(*form);

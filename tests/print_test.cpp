@@ -49,11 +49,6 @@ QString digits(const board::Table &table)
     return text;
 }
 
-QString digits(const engine::Grid &grid)
-{
-    return digits(engine::tableOf(grid));
-}
-
 QString poppler(const QStringList &command)
 {
     QProcess process;

@@ -11,25 +11,9 @@
 
 namespace engine {
 
-// 0 for an empty cell, 1 to 9 for a digit; indexed by cell index, row by row.
-using Grid = std::array<std::uint8_t, board::kCells>;
-
-// The game's tables and the engine's grids hold the same 81 cells.
-inline Grid gridOf(const board::Table &table)
-{
-    Grid grid {};
-    for (std::size_t i = 0; i < grid.size(); ++i)
-        grid[i] = std::uint8_t(table[i]);
-    return grid;
-}
-
-inline board::Table tableOf(const Grid &grid)
-{
-    board::Table table {};
-    for (std::size_t i = 0; i < table.size(); ++i)
-        table[i] = std::int16_t(grid[i]);
-    return table;
-}
+// 0 for an empty cell, 1 to 9 for a digit; indexed by cell index, row by row. The engine works on
+// the game's own tables, so that a puzzle is one type from the engine to the window.
+using Grid = board::Table;
 
 // A set of digits: bit d - 1 stands for digit d.
 using Digits = std::uint16_t;

@@ -140,7 +140,7 @@ bool isOver(const Game &game)
 QByteArray toJson(const Game &game)
 {
     const auto line = [](const board::Table &table) {
-        return QString::fromStdString(engine::writePuzzle(engine::gridOf(table)));
+        return QString::fromStdString(engine::writePuzzle(table));
     };
     QJsonArray cells;
     for (const QString &cell : game.cells)
@@ -206,11 +206,10 @@ Reading fromJson(const QByteArray &json)
         return refuse("givens or solution not 81 cells");
     game.puzzle.givens = *givens;
     game.puzzle.solution = *solution;
-    if (engine::findRepeatedGiven(engine::gridOf(game.puzzle.givens)).kind
-        != engine::ReadError::Kind::None)
+    if (engine::findRepeatedGiven(game.puzzle.givens).kind != engine::ReadError::Kind::None)
         return refuse("givens repeat");
-    const engine::Solutions solutions = engine::solve(engine::gridOf(game.puzzle.givens), 2);
-    if (solutions.count != 1 || solutions.first != engine::gridOf(game.puzzle.solution))
+    const engine::Solutions solutions = engine::solve(game.puzzle.givens, 2);
+    if (solutions.count != 1 || solutions.first != game.puzzle.solution)
         return refuse("the solution is not the givens' one solution");
     if (!sourceHolds(game))
         return refuse("the puzzle is not the one its source names");

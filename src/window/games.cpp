@@ -14,8 +14,7 @@ Puzzle magazine()
 
 Puzzle generated(engine::Level level, std::uint64_t number, const engine::Grid &givens)
 {
-    return {Source::Generated, level, number, engine::tableOf(givens),
-            engine::tableOf(engine::solve(givens, 1).first)};
+    return {Source::Generated, level, number, givens, engine::solve(givens, 1).first};
 }
 
 namespace {
@@ -49,8 +48,7 @@ Entry entered(const QString &text)
     if (solutions.count != 1)
         return {std::nullopt, texts::refusal(solutions.count == 0 ? engine::Uniqueness::None
                                                                   : engine::Uniqueness::Multiple)};
-    return {Puzzle {Source::Entered, engine::grade(read.grid).level, 0, engine::tableOf(read.grid),
-                    engine::tableOf(solutions.first)},
+    return {Puzzle {Source::Entered, engine::grade(read.grid).level, 0, read.grid, solutions.first},
             {}};
 }
 
