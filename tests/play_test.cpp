@@ -17,6 +17,7 @@ private slots:
     void undoAndRedo_data();
     void undoAndRedo();
     void undoButtonsFollowTheHistory();
+    void undoButtonGoingOutOfUseHandsOnItsFocus();
     void undoOfSolveLeavesTheSolutionUsed();
     void undoOfHintLeavesTheButtonHidden();
     void newGameStartsWithNoHistory();
@@ -102,6 +103,22 @@ void PlayTest::undoButtonsFollowTheHistory()
     focusCell(*form, kFirst);
     typeInto(*form, kFirst, Qt::Key_8);
     QVERIFY(!redo->isEnabled());
+}
+
+// The last undo disabled Annulla under the focus, and Qt sent the focus on to the board: on a
+// puzzle whose first cell is given, the player got the given cell's box.
+void PlayTest::undoButtonGoingOutOfUseHandsOnItsFocus()
+{
+    MessageBoxes boxes;
+    auto form = showGame();
+    QPushButton *undo = button(*form, "cmdAnnulla");
+    QPushButton *redo = button(*form, "cmdRipeti");
+    typeInto(*form, kFirst, Qt::Key_9);
+    press(*form, "cmdAnnulla");
+    QCOMPARE(QApplication::focusWidget(), redo);
+    press(*form, "cmdRipeti");
+    QCOMPARE(QApplication::focusWidget(), undo);
+    QVERIFY(boxes.seen().isEmpty());
 }
 
 void PlayTest::undoOfSolveLeavesTheSolutionUsed()

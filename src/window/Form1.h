@@ -115,6 +115,7 @@ private:
     void moveFocus(int index, int rowStep, int columnStep);
     void offerMarks(int index, QMenu &menu);
     void followCell(int index);
+    void handFocus(QPushButton *button);
     void refreshLook();
 
     // New games: the board loaded as at start-up, the game's state afresh or as it was kept.

@@ -224,7 +224,21 @@ void Form1::refreshLook()
             cell->setAccessibleDescription(description);
     }
     if (cmdAnnulla) {
-        cmdAnnulla->setEnabled(m_game.canUndo());
-        cmdRipeti->setEnabled(m_game.canRedo());
+        const bool undo = m_game.canUndo();
+        const bool redo = m_game.canRedo();
+        // A button disabled under the focus passes it down the tab chain, to the board, where a
+        // given cell answers it with a box: its partner, still of use, takes the focus first.
+        if (focusWidget() == cmdAnnulla && !undo && redo)
+            handFocus(cmdRipeti);
+        if (focusWidget() == cmdRipeti && !redo && undo)
+            handFocus(cmdAnnulla);
+        cmdAnnulla->setEnabled(undo);
+        cmdRipeti->setEnabled(redo);
     }
+}
+
+void Form1::handFocus(QPushButton *button)
+{
+    button->setEnabled(true);
+    button->setFocus(Qt::OtherFocusReason);
 }
