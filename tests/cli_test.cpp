@@ -10,6 +10,9 @@ namespace {
 
 constexpr auto kMagazine = kMagazinePuzzle;
 constexpr auto kSolution = kMagazineSolution;
+// One solution, but the techniques stall before the end.
+constexpr auto kBeyond
+    = "...7.85..5...6......792..837.4.....6.9.....3.6.....8.993..572......9...4..12.6...";
 constexpr auto kNoSolution
     = ".....5.8....6.1.43..........1.5........1.6...3.......553.....61........4.........";
 
@@ -43,6 +46,7 @@ private slots:
     void lines();
     void malformedLineNamesItsNumber();
     void generateIsReproducible();
+    void explainsStepByStep();
     void usage_data();
     void usage();
 };
@@ -119,6 +123,35 @@ void CliTest::generateIsReproducible()
     QCOMPARE(run({"generate", "--level", "medio", "--seed", "4127"}).out, puzzles.front() + "\n");
 }
 
+// Each puzzle's steps, one a line, with one placement a cell, then how they end; a puzzle the
+// techniques do not finish is "beyond" and its steps end with "stuck".
+void CliTest::explainsStepByStep()
+{
+    const QString skyscraper = QStringLiteral(
+        ".1.4...5.7...38....4.571..31.....4.9...7.6...5.6.....83..615.9....34...2.5...2.3.");
+    const Run result = run({"explain"}, skyscraper + "\n" + kBeyond + "\n");
+    QCOMPARE(result.status, 0);
+    const QStringList lines = result.out.split(u'\n', Qt::SkipEmptyParts);
+    const qsizetype solved = lines.indexOf(QStringLiteral("solved"));
+    QVERIFY(solved > 0);
+    const QStringList steps = lines.mid(0, solved);
+    QCOMPARE(steps.size() - steps.filter(QStringLiteral("=>")).size(), skyscraper.count(u'.'));
+    QVERIFY(lines.contains(QStringLiteral("pointing: 6 box 9 row 9 r9c7,r9c9 => r9c1<>6")));
+    QVERIFY(lines.contains(
+        QStringLiteral("skyscraper: 8 row 1 col 7 row 7 r1c1,r1c7,r7c7,r7c3 => r3c3<>8, r8c1<>8")));
+    QCOMPARE(lines.last(), QStringLiteral("stuck"));
+    QCOMPARE(lines.size() - 1, lines.lastIndexOf(QStringLiteral("stuck")));
+    QCOMPARE(run({"grade"}, QString::fromLatin1(kBeyond)).out,
+             QStringLiteral("beyond\ttrial and error\n"));
+    const Run twice = run({"explain"}, QString::fromLatin1(kSolution)
+                                           .replace(0, 1, u'.')
+                                           .replace(3, 1, u'.')
+                                           .replace(18, 1, u'.')
+                                           .replace(21, 1, u'.'));
+    QCOMPARE(twice.out, QStringLiteral("multiple solutions\n"));
+    QCOMPARE(twice.status, 1);
+}
+
 void CliTest::usage_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -130,12 +163,15 @@ void CliTest::usage_data()
     QTest::newRow("unknown command") << QStringList {"play"} << 64 << "";
     QTest::newRow("generate without a level") << QStringList {"generate"} << 64 << "";
     QTest::newRow("unknown level") << QStringList {"generate", "--level", "easy"} << 64 << "";
+    QTest::newRow("beyond is never made")
+        << QStringList {"generate", "--level", "beyond"} << 64 << "";
     QTest::newRow("bad count") << QStringList {"generate", "--level", "medio", "--count", "x"} << 64
                                << "";
     QTest::newRow("negative seed")
         << QStringList {"generate", "--level", "medio", "--seed", "-1"} << 64 << "";
     QTest::newRow("option without value") << QStringList {"generate", "--level"} << 64 << "";
     QTest::newRow("solve with an argument") << QStringList {"solve", "file.txt"} << 64 << "";
+    QTest::newRow("explain with an argument") << QStringList {"explain", "x"} << 64 << "";
 }
 
 void CliTest::usage()

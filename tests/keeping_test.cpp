@@ -160,6 +160,12 @@ void KeepingTest::roundTrip_data()
             hidden.marks[std::size_t(i)] = engine::digitBit(5); // under the player's digit
     }
     QTest::newRow("marks under a digit") << hidden;
+    // One solution, but more than the techniques of every level.
+    QTest::newRow("entered, beyond the levels") << gameOf(
+        Source::Entered, engine::Level::Beyond, 0,
+        tableOf(
+            "...7.85..5...6......792..837.4.....6.9.....3.6.....8.993..572......9...4..12.6..."),
+        3);
 }
 
 void KeepingTest::roundTrip()
@@ -225,6 +231,8 @@ void KeepingTest::badFiles_data()
     QTest::newRow("an unknown level") << with("level", QStringLiteral("impossibile"));
     QTest::newRow("a negative number") << with("number", -1);
     QTest::newRow("a fractional number") << with("number", 4127.5);
+    // Nothing is generated beyond the levels: refused at once, not searched for.
+    QTest::newRow("generated beyond the levels") << with("level", QStringLiteral("beyond"));
     QTest::newRow("givens that repeat") << with("givens", repeated);
     QTest::newRow("80 givens") << with("givens", givens.left(80));
     QTest::newRow("a solution that does not match") << with("solution", swapped);

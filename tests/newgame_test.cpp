@@ -481,6 +481,13 @@ void NewGameTest::information_data()
                              << QStringLiteral(" Rompicapo inserito dal giocatore  \n"
                                                " di livello Facile \n")
                                     + author;
+    // One solution, but more than the techniques of every level: played all the same.
+    QTest::newRow("entered, beyond the techniques")
+        << QStringLiteral(
+               "...7.85..5...6......792..837.4.....6.9.....3.6.....8.993..572......9...4..12.6...")
+        << QStringLiteral(" Rompicapo inserito dal giocatore  \n"
+                          " di livello oltre il Diabolico \n")
+               + author;
     QTest::newRow("the magazine's")
         << QStringLiteral("magazine")
         << QStringLiteral(" Rompicapo tratto dal N° 1  \n della Rivista di enigmistica \n"

@@ -2,6 +2,7 @@
 #include "cli/cli.h"
 
 #include "engine/generator.h"
+#include "engine/notation.h"
 #include "engine/solver.h"
 #include "engine/text.h"
 
@@ -18,7 +19,7 @@ namespace {
 
 constexpr const char *kVersion = "sudoku-engine " SUDOKU_VERSION;
 
-constexpr const char *kUsageText = R"(Usage: sudoku-engine COMMAND [OPTION...]
+constexpr const char *kUsageText = R"usage(Usage: sudoku-engine COMMAND [OPTION...]
 
 Solves, counts, grades and generates Sudoku puzzles.
 
@@ -27,7 +28,11 @@ Commands that read one puzzle a line from standard input (its first 81 cells, 1-
 and lines starting with '#' are skipped) and answer each with one line:
   solve      the solution as 81 digits, or "no solution" or "multiple solutions"
   count      0, 1, or 2 for two solutions or more
-  grade      the level and the hardest technique it needs, separated by a tab
+  grade      the level and the hardest technique it needs, separated by a tab; "beyond"
+             when the techniques do not finish a puzzle with one solution
+  explain    the steps of a logical solution, one a line ("hidden single: r4c6=7 (row 4)",
+             "x-wing: 5 rows 2,7 cols 3,8 => r4c3<>5"), then "solved", or "stuck" where the
+             techniques end
 
   generate --level LEVEL [--count N] [--seed S]
              prints N puzzles (1 by default) of the level, one a line; with a seed the output
@@ -38,7 +43,7 @@ and lines starting with '#' are skipped) and answer each with one line:
 A line that is not a puzzle gives "invalid", and a message on standard error.
 Exit status: 0 when every line was a proper puzzle, 1 when some had no solution or more than one,
 2 when some line was not a puzzle, 64 for wrong usage.
-)";
+)usage";
 
 int usageError(std::ostream &err, const std::string &message)
 {
@@ -62,6 +67,20 @@ std::string gradeLine(const engine::Grid &puzzle, int &status)
     }
     return std::string(engine::levelName(grade.level)) + '\t'
            + (grade.hardest ? engine::techniqueName(*grade.hardest) : "trial and error");
+}
+
+// The steps, one a line, and how they end.
+std::string explainLines(const engine::Grid &puzzle, int &status)
+{
+    const engine::Grade grade = engine::grade(puzzle);
+    if (grade.uniqueness != engine::Uniqueness::Unique) {
+        status = std::max(status, kNotUnique);
+        return grade.uniqueness == engine::Uniqueness::None ? "no solution" : "multiple solutions";
+    }
+    std::string lines;
+    for (const engine::Step &step : grade.steps)
+        lines += engine::notation(step) + '\n';
+    return lines + (grade.hardest ? "solved" : "stuck");
 }
 
 std::string solveLine(const engine::Grid &puzzle, int &status)
@@ -97,6 +116,8 @@ int answerLines(const std::string &command, std::istream &in, std::ostream &out,
             out << solutions << '\n';
             if (solutions != 1)
                 status = std::max(status, kNotUnique);
+        } else if (command == "explain") {
+            out << explainLines(read.grid, status) << '\n';
         } else {
             out << gradeLine(read.grid, status) << '\n';
         }
@@ -154,7 +175,7 @@ int run(const std::vector<std::string> &arguments, std::istream &in, std::ostrea
     }
     if (command == "generate")
         return generate(arguments, out, err);
-    if (command == "solve" || command == "count" || command == "grade") {
+    if (command == "solve" || command == "count" || command == "grade" || command == "explain") {
         if (arguments.size() > 1)
             return usageError(err, "'" + command + "' takes no arguments");
         return answerLines(command, in, out, err);

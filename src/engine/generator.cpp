@@ -36,7 +36,9 @@ Order randomLines(Random &random)
     return lines;
 }
 
-// Whether the puzzle stays within the level: for Diabolico, only its one solution counts.
+// Whether the puzzle stays within the level while givens are taken away. For Diabolico only its
+// one solution counts: the chains cost too much to run after every removal, and a puzzle from
+// which no pair of givens can go without a second solution is checked once, at the end.
 bool acceptable(const Grid &puzzle, Level level)
 {
     // The exact count first: it is fast, and it rejects most removals before the slower
@@ -46,11 +48,14 @@ bool acceptable(const Grid &puzzle, Level level)
     return level == Level::Diabolico || solvesWithin(puzzle, level);
 }
 
+// The techniques of the level finish it, and those of the level below do not.
 bool hasGradeExactly(const Grid &puzzle, Level level)
 {
     if (level == Level::Facile)
         return true;
-    return !solvesWithin(puzzle, Level(int(level) - 1));
+    if (solvesWithin(puzzle, Level(int(level) - 1)))
+        return false;
+    return level != Level::Diabolico || solvesWithin(puzzle, level);
 }
 
 // Takes away symmetric pairs of givens in a random order, each as long as the puzzle stays

@@ -3,6 +3,8 @@
 
 #include "engine/solver.h"
 
+#include <algorithm>
+
 namespace engine {
 
 const char *levelName(Level level)
@@ -16,47 +18,42 @@ const char *levelName(Level level)
         return "difficile";
     case Level::Diabolico:
         return "diabolico";
+    case Level::Beyond:
+        return "beyond";
     }
     return "";
 }
 
 std::optional<Level> levelNamed(std::string_view name)
 {
-    for (int level = 0; level < kLevels; ++level) {
+    const std::optional<Level> level = gradeNamed(name);
+    return level == Level::Beyond ? std::nullopt : level;
+}
+
+std::optional<Level> gradeNamed(std::string_view name)
+{
+    for (int level = 0; level <= int(Level::Beyond); ++level) {
         if (name == levelName(Level(level)))
             return Level(level);
     }
     return std::nullopt;
 }
 
-Level levelOf(Technique technique)
-{
-    if (technique <= Technique::HiddenSingle)
-        return Level::Facile;
-    if (technique <= Technique::HiddenPair)
-        return Level::Medio;
-    return Level::Difficile;
-}
-
 Technique hardestOf(Level level)
 {
-    switch (level) {
-    case Level::Facile:
-        return Technique::HiddenSingle;
-    case Level::Medio:
-        return Technique::HiddenPair;
-    case Level::Difficile:
-    case Level::Diabolico:
-        break;
+    Technique hardest = Technique::FullHouse;
+    for (const TechniqueRow &row : kTechniqueTable) {
+        if (row.level <= level)
+            hardest = std::max(hardest, row.technique);
     }
-    return Technique::XYZWing;
+    return hardest;
 }
 
 std::optional<Technique> solveLogically(const Grid &puzzle, Technique limit,
                                         std::vector<Step> *steps)
 {
     Pencil pencil = Pencil::fromGrid(puzzle);
-    Technique hardest = Technique::NakedSingle;
+    Technique hardest = Technique::FullHouse;
     while (!pencil.solved()) {
         std::optional<Step> step;
         for (int technique = 0; technique <= int(limit) && !step; ++technique)
@@ -85,8 +82,8 @@ Grade grade(const Grid &puzzle)
         return result;
     }
     result.uniqueness = Uniqueness::Unique;
-    result.hardest = solveLogically(puzzle, Technique::XYZWing, &result.steps);
-    result.level = result.hardest ? levelOf(*result.hardest) : Level::Diabolico;
+    result.hardest = solveLogically(puzzle, hardestOf(Level::Diabolico), &result.steps);
+    result.level = result.hardest ? levelOf(*result.hardest) : Level::Beyond;
     return result;
 }
 

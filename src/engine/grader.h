@@ -9,15 +9,13 @@
 
 namespace engine {
 
-enum class Level { Facile, Medio, Difficile, Diabolico };
-inline constexpr int kLevels = 4;
-
-// "facile", "medio", "difficile", "diabolico".
+// "facile", "medio", "difficile", "diabolico", "beyond".
 const char *levelName(Level level);
+// The levels a puzzle is made at, by name: Beyond is none of them.
 std::optional<Level> levelNamed(std::string_view name);
+// Any grade by name, Beyond too, as a kept game or a grade line holds it.
+std::optional<Level> gradeNamed(std::string_view name);
 
-// The level a technique belongs to.
-Level levelOf(Technique technique);
 // The hardest technique a level allows.
 Technique hardestOf(Level level);
 
@@ -26,7 +24,7 @@ enum class Uniqueness { None, Unique, Multiple };
 struct Grade
 {
     Uniqueness uniqueness = Uniqueness::None;
-    Level level = Level::Facile; // for a unique puzzle
+    Level level = Level::Facile; // for a unique puzzle; Beyond when the techniques stall
     std::optional<Technique> hardest; // none when the techniques do not finish it
     std::vector<Step> steps; // as far as the techniques went
 };

@@ -1,5 +1,8 @@
-// The human solving techniques, one finder each.
+// The pencil marks, and the techniques on one unit or one digit: singles, locked candidates,
+// naked and hidden subsets, and fish.
 #include "engine/techniques.h"
+
+#include "engine/finding.h"
 
 #include <initializer_list>
 
@@ -7,23 +10,7 @@ namespace engine {
 
 namespace {
 
-using Positions = std::uint16_t; // bit k: the unit's k-th cell
-
-// Where a digit can still go in a unit.
-Positions positionsOf(const Pencil &pencil, int unit, int digit)
-{
-    Positions positions = 0;
-    for (int k = 0; k < board::kSide; ++k) {
-        if (pencil.candidates[kUnitCells[std::size_t(unit)][std::size_t(k)]] & digitBit(digit))
-            positions = Positions(positions | (1u << k));
-    }
-    return positions;
-}
-
-int unitCell(int unit, int position)
-{
-    return kUnitCells[std::size_t(unit)][std::size_t(position)];
-}
+using namespace finding;
 
 using Sets = std::array<std::uint16_t, board::kSide>;
 
@@ -60,7 +47,7 @@ std::optional<Step> findLockedSets(const Sets &sets, int size, int fewest, Make 
     return std::nullopt;
 }
 
-Step placement(Technique technique, int cell, int digit)
+Step placement(Technique technique, int cell, int digit, int unit)
 {
     Step step;
     step.technique = technique;
@@ -68,25 +55,9 @@ Step placement(Technique technique, int cell, int digit)
     step.digit = digit;
     step.pattern = {cell};
     step.digits = digitBit(digit);
+    if (unit >= 0)
+        step.units = {unit};
     return step;
-}
-
-// Eliminates `digits` from `cell` in the step, when the cell still has any of them.
-void eliminate(const Pencil &pencil, Step &step, int cell, Digits digits)
-{
-    const Digits present = Digits(pencil.candidates[std::size_t(cell)] & digits);
-    if (present != 0)
-        step.eliminations.push_back({cell, present});
-}
-
-std::vector<int> cellsAt(int unit, Positions positions)
-{
-    std::vector<int> cells;
-    for (int k = 0; k < board::kSide; ++k) {
-        if (positions & (1u << k))
-            cells.push_back(unitCell(unit, k));
-    }
-    return cells;
 }
 
 // Locked candidates: within one of the nine units from `insideFirst`, a digit confined to the
@@ -112,6 +83,7 @@ std::optional<Step> findLocked(const Pencil &pencil, Technique technique, int in
                 step.technique = technique;
                 step.pattern = cells;
                 step.digits = digitBit(digit);
+                step.units = {unit, target};
                 for (std::uint8_t cell : kUnitCells[std::size_t(target)]) {
                     if (rowUnit(cell) != unit && columnUnit(cell) != unit && boxUnit(cell) != unit)
                         eliminate(pencil, step, cell, digitBit(digit));
@@ -136,6 +108,18 @@ Technique subsetTechnique(bool naked, int size)
     }
 }
 
+Technique fishTechnique(int size)
+{
+    switch (size) {
+    case 2:
+        return Technique::XWing;
+    case 3:
+        return Technique::Swordfish;
+    default:
+        return Technique::Jellyfish;
+    }
+}
+
 // The fish of a size on one digit, with rows as the base and columns as the cover or the other
 // way round.
 std::optional<Step> findFishOn(const Pencil &pencil, int size, int digit, int baseFirst,
@@ -146,10 +130,11 @@ std::optional<Step> findFishOn(const Pencil &pencil, int size, int digit, int ba
         lines[std::size_t(line)] = positionsOf(pencil, baseFirst + line, digit);
     return findLockedSets(lines, size, 1, [&](std::uint16_t base, std::uint16_t cover) {
         Step step;
-        step.technique = size == 2 ? Technique::XWing : Technique::Swordfish;
+        step.technique = fishTechnique(size);
         step.digits = digitBit(digit);
         for (int line = 0; line < board::kSide; ++line) {
             if (base & (1u << line)) {
+                step.units.push_back(baseFirst + line);
                 for (int cell : cellsAt(baseFirst + line, lines[std::size_t(line)]))
                     step.pattern.push_back(cell);
             }
@@ -157,6 +142,7 @@ std::optional<Step> findFishOn(const Pencil &pencil, int size, int digit, int ba
         for (int k = 0; k < board::kSide; ++k) {
             if (!(cover & (1u << k)))
                 continue;
+            step.units.push_back(coverFirst + k);
             for (int line = 0; line < board::kSide; ++line) {
                 if (!(base & (1u << line)))
                     eliminate(pencil, step, unitCell(coverFirst + k, line), digitBit(digit));
@@ -166,47 +152,7 @@ std::optional<Step> findFishOn(const Pencil &pencil, int size, int digit, int ba
     });
 }
 
-bool isBivalue(const Pencil &pencil, int cell)
-{
-    return digitCount(pencil.candidates[std::size_t(cell)]) == 2;
-}
-
 } // namespace
-
-const char *techniqueName(Technique technique)
-{
-    switch (technique) {
-    case Technique::NakedSingle:
-        return "naked single";
-    case Technique::HiddenSingle:
-        return "hidden single";
-    case Technique::Pointing:
-        return "pointing";
-    case Technique::Claiming:
-        return "claiming";
-    case Technique::NakedPair:
-        return "naked pair";
-    case Technique::HiddenPair:
-        return "hidden pair";
-    case Technique::NakedTriple:
-        return "naked triple";
-    case Technique::HiddenTriple:
-        return "hidden triple";
-    case Technique::NakedQuad:
-        return "naked quad";
-    case Technique::HiddenQuad:
-        return "hidden quad";
-    case Technique::XWing:
-        return "x-wing";
-    case Technique::Swordfish:
-        return "swordfish";
-    case Technique::XYWing:
-        return "xy-wing";
-    case Technique::XYZWing:
-        return "xyz-wing";
-    }
-    return "";
-}
 
 Pencil Pencil::fromGrid(const Grid &grid)
 {
@@ -250,12 +196,30 @@ void apply(Pencil &pencil, const Step &step)
     }
 }
 
+std::optional<Step> findFullHouse(const Pencil &pencil)
+{
+    for (int unit = 0; unit < kUnits; ++unit) {
+        int open = -1;
+        int count = 0;
+        for (std::uint8_t cell : kUnitCells[std::size_t(unit)]) {
+            if (pencil.value[cell] == 0) {
+                open = cell;
+                ++count;
+            }
+        }
+        const Digits candidates = count == 1 ? pencil.candidates[std::size_t(open)] : 0;
+        if (digitCount(candidates) == 1)
+            return placement(Technique::FullHouse, open, firstDigit(candidates), unit);
+    }
+    return std::nullopt;
+}
+
 std::optional<Step> findNakedSingle(const Pencil &pencil)
 {
     for (int cell = 0; cell < board::kCells; ++cell) {
         const Digits candidates = pencil.candidates[std::size_t(cell)];
         if (digitCount(candidates) == 1)
-            return placement(Technique::NakedSingle, cell, firstDigit(candidates));
+            return placement(Technique::NakedSingle, cell, firstDigit(candidates), -1);
     }
     return std::nullopt;
 }
@@ -267,7 +231,8 @@ std::optional<Step> findHiddenSingle(const Pencil &pencil)
             const Positions positions = positionsOf(pencil, unit, digit);
             if (digitCount(Digits(positions)) == 1) {
                 return placement(Technique::HiddenSingle,
-                                 unitCell(unit, std::countr_zero(unsigned(positions))), digit);
+                                 unitCell(unit, std::countr_zero(unsigned(positions))), digit,
+                                 unit);
             }
         }
     }
@@ -297,6 +262,7 @@ std::optional<Step> findNakedSubset(const Pencil &pencil, int size)
             found.technique = subsetTechnique(true, size);
             found.digits = digits;
             found.pattern = cellsAt(unit, cells);
+            found.units = {unit};
             for (int k = 0; k < board::kSide; ++k) {
                 if (!(cells & (1u << k)))
                     eliminate(pencil, found, unitCell(unit, k), digits);
@@ -320,6 +286,7 @@ std::optional<Step> findHiddenSubset(const Pencil &pencil, int size)
             found.technique = subsetTechnique(false, size);
             found.digits = digits;
             found.pattern = cellsAt(unit, positions);
+            found.units = {unit};
             for (int cell : found.pattern)
                 eliminate(pencil, found, cell, Digits(kAllDigits & ~digits));
             return found;
@@ -337,106 +304,6 @@ std::optional<Step> findFish(const Pencil &pencil, int size)
             return step;
         if (auto step = findFishOn(pencil, size, digit, board::kSide, 0))
             return step;
-    }
-    return std::nullopt;
-}
-
-std::optional<Step> findXYWing(const Pencil &pencil)
-{
-    for (int pivot = 0; pivot < board::kCells; ++pivot) {
-        if (!isBivalue(pencil, pivot))
-            continue;
-        const Digits xy = pencil.candidates[std::size_t(pivot)];
-        for (std::uint8_t first : kPeerCells[std::size_t(pivot)]) {
-            const Digits xz = pencil.candidates[first];
-            if (!isBivalue(pencil, first) || digitCount(Digits(xz & xy)) != 1)
-                continue;
-            const Digits z = Digits(xz & ~xy);
-            const Digits yz = Digits((xy & ~xz) | z);
-            for (std::uint8_t second : kPeerCells[std::size_t(pivot)]) {
-                if (second == first || pencil.candidates[second] != yz)
-                    continue;
-                Step step;
-                step.technique = Technique::XYWing;
-                step.pattern = {pivot, first, second};
-                step.digits = Digits(xy | z);
-                for (int cell = 0; cell < board::kCells; ++cell) {
-                    if (cell != first && cell != second && arePeers(cell, first)
-                        && arePeers(cell, second))
-                        eliminate(pencil, step, cell, z);
-                }
-                if (!step.eliminations.empty())
-                    return step;
-            }
-        }
-    }
-    return std::nullopt;
-}
-
-std::optional<Step> findXYZWing(const Pencil &pencil)
-{
-    for (int pivot = 0; pivot < board::kCells; ++pivot) {
-        const Digits xyz = pencil.candidates[std::size_t(pivot)];
-        if (digitCount(xyz) != 3)
-            continue;
-        for (std::uint8_t first : kPeerCells[std::size_t(pivot)]) {
-            const Digits xz = pencil.candidates[first];
-            if (!isBivalue(pencil, first) || Digits(xz & ~xyz) != 0)
-                continue;
-            for (std::uint8_t second : kPeerCells[std::size_t(pivot)]) {
-                const Digits yz = pencil.candidates[second];
-                if (second == first || !isBivalue(pencil, second) || Digits(yz & ~xyz) != 0
-                    || yz == xz)
-                    continue;
-                const Digits z = Digits(xz & yz);
-                Step step;
-                step.technique = Technique::XYZWing;
-                step.pattern = {pivot, first, second};
-                step.digits = xyz;
-                for (int cell = 0; cell < board::kCells; ++cell) {
-                    if (cell != pivot && cell != first && cell != second && arePeers(cell, pivot)
-                        && arePeers(cell, first) && arePeers(cell, second))
-                        eliminate(pencil, step, cell, z);
-                }
-                if (!step.eliminations.empty())
-                    return step;
-            }
-        }
-    }
-    return std::nullopt;
-}
-
-std::optional<Step> find(Technique technique, const Pencil &pencil)
-{
-    switch (technique) {
-    case Technique::NakedSingle:
-        return findNakedSingle(pencil);
-    case Technique::HiddenSingle:
-        return findHiddenSingle(pencil);
-    case Technique::Pointing:
-        return findPointing(pencil);
-    case Technique::Claiming:
-        return findClaiming(pencil);
-    case Technique::NakedPair:
-        return findNakedSubset(pencil, 2);
-    case Technique::HiddenPair:
-        return findHiddenSubset(pencil, 2);
-    case Technique::NakedTriple:
-        return findNakedSubset(pencil, 3);
-    case Technique::HiddenTriple:
-        return findHiddenSubset(pencil, 3);
-    case Technique::NakedQuad:
-        return findNakedSubset(pencil, 4);
-    case Technique::HiddenQuad:
-        return findHiddenSubset(pencil, 4);
-    case Technique::XWing:
-        return findFish(pencil, 2);
-    case Technique::Swordfish:
-        return findFish(pencil, 3);
-    case Technique::XYWing:
-        return findXYWing(pencil);
-    case Technique::XYZWing:
-        return findXYZWing(pencil);
     }
     return std::nullopt;
 }

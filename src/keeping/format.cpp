@@ -107,7 +107,16 @@ std::optional<game::Marks> marksNamed(const QJsonValue &value)
 // names.
 bool sourceHolds(const Game &game)
 {
-    return game.source != Source::Magazine || game.givens == board::kGivens;
+    switch (game.source) {
+    case Source::Magazine:
+        return game.givens == board::kGivens;
+    case Source::Generated:
+        // Nothing is made beyond the levels: such a game was never generated.
+        return game.level != engine::Level::Beyond;
+    case Source::Entered:
+        return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -171,7 +180,7 @@ Reading fromJson(const QByteArray &json)
     const std::optional<Source> source
         = sourceNamed(object.value(QStringLiteral("source")).toString());
     const std::optional<engine::Level> level
-        = engine::levelNamed(object.value(QStringLiteral("level")).toString().toStdString());
+        = engine::gradeNamed(object.value(QStringLiteral("level")).toString().toStdString());
     const std::optional<double> number
         = wholeNumber(object.value(QStringLiteral("number")), 0, kLargestNumber);
     if (!source || !level || !number)

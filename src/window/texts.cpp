@@ -153,6 +153,8 @@ QString levelName(engine::Level level)
         return QStringLiteral("Difficile");
     case engine::Level::Diabolico:
         return QStringLiteral("Diabolico");
+    case engine::Level::Beyond:
+        return QStringLiteral("oltre il Diabolico");
     }
     return QStringLiteral("Facile");
 }
@@ -164,11 +166,15 @@ QString levelDescription(engine::Level level)
         break;
     case engine::Level::Medio:
         return QStringLiteral("Anche candidati da escludere: cifre confinate in un quadrato o in "
-                              "una riga, coppie di caselle.");
+                              "una riga, coppie e terne di caselle.");
     case engine::Level::Difficile:
-        return QStringLiteral("Anche terne e quaterne, X-Wing, Swordfish, XY-Wing e XYZ-Wing.");
+        return QStringLiteral("Anche quaterne, X-Wing, Swordfish, Jellyfish, Skyscraper, "
+                              "XY-Wing, XYZ-Wing, W-Wing, coppie remote e colorazione.");
     case engine::Level::Diabolico:
-        return QStringLiteral("Le tecniche note non bastano: bisogna procedere per ipotesi.");
+        return QStringLiteral("Anche catene (X-Chain, XY-Chain, nice loop), pesci con pinna, "
+                              "insiemi quasi bloccati e Sue de Coq: senza tirare a indovinare.");
+    case engine::Level::Beyond:
+        return QStringLiteral("Le tecniche del programma non bastano a risolverlo.");
     }
     return QStringLiteral("Basta trovare la sola cifra possibile in una casella o il solo posto "
                           "di una cifra.");

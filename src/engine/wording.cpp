@@ -1,0 +1,351 @@
+// The Italian wording of the steps. Cells are named by row and column, counted from 1; a unit's
+// cells by their places along it when they share one.
+#include "engine/wording.h"
+
+namespace engine {
+
+namespace {
+
+std::string number(int value)
+{
+    return std::to_string(value);
+}
+
+// "a", "a e b", "a, b e c".
+std::string joined(const std::vector<std::string> &items)
+{
+    std::string text;
+    for (std::size_t k = 0; k < items.size(); ++k)
+        text += (k == 0 ? "" : k + 1 == items.size() ? " e " : ", ") + items[k];
+    return text;
+}
+
+// "il 3", "l'8", "l'1".
+std::string digitText(int digit)
+{
+    return (digit == 1 || digit == 8 ? "l'" : "il ") + number(digit);
+}
+
+std::vector<int> digitList(Digits digits)
+{
+    std::vector<int> list;
+    for (int digit = 1; digit <= board::kSide; ++digit) {
+        if (digits & digitBit(digit))
+            list.push_back(digit);
+    }
+    return list;
+}
+
+std::string digitsText(Digits digits)
+{
+    std::vector<std::string> items;
+    for (int digit : digitList(digits))
+        items.push_back(digitText(digit));
+    return joined(items);
+}
+
+std::string cellText(int cell)
+{
+    return "riga " + number(board::rowOf(cell) + 1) + ", colonna "
+           + number(board::columnOf(cell) + 1);
+}
+
+// Cells without a preposition: "riga 2, colonna 4", "riga 2, colonne 4 e 7", or each in
+// brackets when they share no line: "(riga 1, colonna 2) e (riga 5, colonna 6)".
+std::string bare(const std::vector<int> &cells)
+{
+    if (cells.size() == 1)
+        return cellText(cells.front());
+    bool oneRow = true;
+    bool oneColumn = true;
+    for (int cell : cells) {
+        oneRow = oneRow && board::rowOf(cell) == board::rowOf(cells.front());
+        oneColumn = oneColumn && board::columnOf(cell) == board::columnOf(cells.front());
+    }
+    std::vector<std::string> items;
+    if (oneRow || oneColumn) {
+        for (int cell : cells)
+            items.push_back(number((oneRow ? board::columnOf(cell) : board::rowOf(cell)) + 1));
+        return oneRow ? "riga " + number(board::rowOf(cells.front()) + 1) + ", colonne "
+                            + joined(items)
+                      : "colonna " + number(board::columnOf(cells.front()) + 1) + ", righe "
+                            + joined(items);
+    }
+    for (int cell : cells)
+        items.push_back("(" + cellText(cell) + ")");
+    return joined(items);
+}
+
+bool inBrackets(const std::vector<int> &cells)
+{
+    return bare(cells).front() == '(';
+}
+
+// "alla riga 2, colonne 4 e 7", "alle caselle (riga 1, colonna 2) e (riga 5, colonna 6)".
+std::string cellsText(const std::vector<int> &cells)
+{
+    return (inBrackets(cells) ? "alle caselle " : "alla ") + bare(cells);
+}
+
+// "le caselle alla riga 2, colonne 4 e 7", "le caselle (riga 1, colonna 2) e (riga 5, colonna 6)".
+std::string theCells(const std::vector<int> &cells)
+{
+    return (inBrackets(cells) ? "le caselle " : "le caselle alla ") + bare(cells);
+}
+
+// "la riga 2", "la colonna 3", "il quadrato 5".
+std::string unitText(int unit)
+{
+    static const char *const kinds[] = {"la riga ", "la colonna ", "il quadrato "};
+    return kinds[unit / board::kSide] + number(unit % board::kSide + 1);
+}
+
+// "nella riga 2", "nel quadrato 5".
+std::string inUnit(int unit)
+{
+    return unit / board::kSide == 2 ? "nel quadrato " + number(unit % board::kSide + 1)
+                                    : "nel" + unitText(unit);
+}
+
+// "le righe 2 e 7" for lines of one kind.
+std::string linesText(const std::vector<int> &units, std::size_t first, std::size_t count)
+{
+    std::vector<std::string> items;
+    for (std::size_t k = first; k < first + count; ++k)
+        items.push_back(number(units[k] % board::kSide + 1));
+    return (units[first] < board::kSide ? "righe " : "colonne ") + joined(items);
+}
+
+// Where a unit's cells stand along it: "alle colonne 4 e 7" in a row.
+std::string placesIn(int unit, const std::vector<int> &cells)
+{
+    if (unit / board::kSide == 2)
+        return cellsText(cells);
+    std::vector<std::string> items;
+    for (int cell : cells)
+        items.push_back(
+            number((unit < board::kSide ? board::columnOf(cell) : board::rowOf(cell)) + 1));
+    if (items.size() == 1)
+        return (unit < board::kSide ? "alla colonna " : "alla riga ") + items.front();
+    return (unit < board::kSide ? "alle colonne " : "alle righe ") + joined(items);
+}
+
+const char *countWord(std::size_t count)
+{
+    static const char *const words[] = {"", "quella", "quelle due", "quelle tre", "quelle quattro"};
+    return count < std::size(words) ? words[count] : "quelle";
+}
+
+// "quindi si toglie il 5 alla riga 4, colonna 3."
+std::string removals(const Step &step)
+{
+    std::vector<std::string> items;
+    for (const Elimination &elimination : step.eliminations)
+        items.push_back(digitsText(elimination.digits) + " " + cellsText({elimination.cell}));
+    const bool one = items.size() == 1 && digitCount(step.eliminations.front().digits) == 1;
+    return std::string(one ? "si toglie " : "si tolgono ") + joined(items) + ".";
+}
+
+std::string nodeText(const ChainNode &node)
+{
+    if (node.cells.size() == 1)
+        return digitText(node.digit) + " " + cellsText(node.cells);
+    return digitText(node.digit) + " in una delle caselle " + bare(node.cells);
+}
+
+// Along the chain: "se non c'è il 5 alla riga 1, colonna 1, c'è il 5 alla riga 1, colonna 5,
+// quindi non c'è ...".
+std::string chainText(const std::vector<ChainNode> &chain)
+{
+    std::string text = "se non c'è " + nodeText(chain.front());
+    for (std::size_t k = 1; k < chain.size(); ++k)
+        text += (k % 2 == 1 ? ", c'è " : ", quindi non c'è ") + nodeText(chain[k]);
+    return text + "; dunque c'è " + nodeText(chain.front()) + " oppure " + nodeText(chain.back());
+}
+
+std::string subsetName(std::size_t size, bool naked)
+{
+    static const char *const names[] = {"", "", "Coppia", "Terna", "Quaterna"};
+    const std::string name = size < std::size(names) ? names[size] : "Insieme";
+    return name + (naked ? " nuda" : " nascosta");
+}
+
+std::string setsText(const std::vector<std::vector<int>> &sets)
+{
+    std::vector<std::string> items;
+    for (const std::vector<int> &set : sets)
+        items.push_back("[" + bare(set) + "]");
+    return joined(items);
+}
+
+std::string body(const Step &step)
+{
+    const Technique t = step.technique;
+    const std::vector<int> &p = step.pattern;
+    const std::string digit = digitsText(step.digits);
+    switch (t) {
+    case Technique::FullHouse:
+        return inUnit(step.units.front()) + " manca solo " + digitText(step.digit) + ", che va "
+               + cellsText({step.cell}) + ".";
+    case Technique::NakedSingle:
+        return cellsText({step.cell}) + " può stare solo " + digitText(step.digit) + ".";
+    case Technique::HiddenSingle:
+        return inUnit(step.units.front()) + " " + digitText(step.digit) + " può stare solo "
+               + placesIn(step.units.front(), {step.cell}) + ".";
+    case Technique::Pointing:
+    case Technique::Claiming:
+        return inUnit(step.units[0]) + " " + digit + " può stare solo " + inUnit(step.units[1])
+               + ", quindi non può stare altrove " + inUnit(step.units[1]) + ": " + removals(step);
+    case Technique::NakedPair:
+    case Technique::NakedTriple:
+    case Technique::NakedQuad:
+        return inUnit(step.units.front()) + " le caselle "
+               + (step.units.front() / board::kSide == 2 ? bare(p)
+                                                         : placesIn(step.units.front(), p))
+               + " contengono solo " + digit + ", quindi queste cifre non stanno nelle altre "
+               + "caselle: " + removals(step);
+    case Technique::HiddenPair:
+    case Technique::HiddenTriple:
+    case Technique::HiddenQuad:
+        return inUnit(step.units.front()) + " " + digit + " possono stare solo "
+               + placesIn(step.units.front(), p) + ", quindi in " + countWord(p.size())
+               + " caselle non ci sono altre cifre.";
+    case Technique::XWing:
+    case Technique::Swordfish:
+    case Technique::Jellyfish: {
+        const std::size_t size = step.units.size() / 2;
+        return "nelle " + linesText(step.units, 0, size) + " " + digit + " può stare solo nelle "
+               + linesText(step.units, size, size)
+               + ", quindi in queste non può stare altrove: " + removals(step);
+    }
+    case Technique::FinnedXWing:
+    case Technique::FinnedSwordfish: {
+        const std::size_t size = step.units.size() / 2;
+        return "nelle " + linesText(step.units, 0, size) + " " + digit + " può stare solo nelle "
+               + linesText(step.units, size, size) + " oppure " + cellsText(step.sets.front())
+               + " (la pinna); in ogni caso non può stare nelle caselle che vedono la pinna: "
+               + removals(step);
+    }
+    case Technique::Skyscraper:
+    case Technique::TwoStringKite:
+    case Technique::TurbotFish:
+        return inUnit(step.units[0]) + " " + digit + " può stare solo " + cellsText({p[0]}) + " o "
+               + cellsText({p[1]}) + ", " + inUnit(step.units[2]) + " solo " + cellsText({p[2]})
+               + " o " + cellsText({p[3]}) + "; le due caselle di mezzo stanno "
+               + inUnit(step.units[1]) + " e non possono averlo entrambe, quindi " + digit + " sta "
+               + cellsText({p[0]}) + " o " + cellsText({p[3]}) + ": " + removals(step);
+    case Technique::EmptyRectangle:
+        return inUnit(step.units[0]) + " " + digit + " sta " + inUnit(step.units[1]) + " o "
+               + inUnit(step.units[2]) + "; " + inUnit(step.units[3]) + " " + digit
+               + " può stare solo " + cellsText({p[p.size() - 2]}) + " o " + cellsText({p.back()})
+               + ", quindi " + removals(step);
+    case Technique::XYWing:
+    case Technique::XYZWing: {
+        // The digit removed is the one the wings share; the pivot holds the others too.
+        Digits z = 0;
+        for (const Elimination &elimination : step.eliminations)
+            z = Digits(z | elimination.digits);
+        const bool xyz = t == Technique::XYZWing;
+        return "la casella (" + bare({p[0]}) + ") ha solo "
+               + digitsText(xyz ? step.digits : Digits(step.digits & ~z)) + " e vede le ali "
+               + (inBrackets({p[1], p[2]}) ? "" : "alla ") + bare({p[1], p[2]}) + ", che hanno "
+               + digitsText(z) + " e ciascuna una delle altre cifre: comunque vada, "
+               + digitsText(z) + " sta " + (xyz ? "nel perno o in un'ala" : "in un'ala")
+               + ", quindi " + removals(step);
+    }
+    case Technique::WWing:
+        return theCells({p[0], p[3]}) + " contengono solo " + digit + "; "
+               + inUnit(step.units.front()) + " una delle due cifre può stare solo "
+               + cellsText({p[1]}) + " o " + cellsText({p[2]})
+               + ", che le vedono, quindi una delle due ha l'altra cifra: " + removals(step);
+    case Technique::RemotePair:
+        return theCells(p) + " contengono solo " + digit
+               + " e si vedono una dopo l'altra, quindi le due cifre si alternano lungo la catena "
+                 "e le estremità ne hanno una ciascuna: "
+               + removals(step);
+    case Technique::SimpleColouring:
+        return digit + " ha solo due posti in più unità: legando quei posti, " + digit
+               + " sta in tutte le caselle " + bare(step.sets[0]) + " oppure in tutte le caselle "
+               + bare(step.sets[1]) + ": " + removals(step);
+    case Technique::XChain:
+    case Technique::XYChain:
+    case Technique::NiceLoop:
+    case Technique::GroupedNiceLoop:
+        return chainText(step.chain) + ": " + removals(step);
+    case Technique::AlsXZ:
+    case Technique::AlsXYWing:
+        return "le caselle " + setsText(step.sets)
+               + " formano insiemi quasi bloccati (una cifra in più delle caselle), legati da "
+                 "cifre che non possono stare in entrambi, quindi "
+               + removals(step);
+    case Technique::SueDeCoq:
+        return "dove " + unitText(step.units[0]) + " incontra " + unitText(step.units[1]) + ", "
+               + theCells(p) + ", con " + setsText(step.sets)
+               + ", hanno tante cifre quante caselle, ciascuna una volta: " + removals(step);
+    }
+    return removals(step);
+}
+
+} // namespace
+
+std::string techniqueTitle(Technique technique)
+{
+    switch (technique) {
+    case Technique::FullHouse:
+        return "Ultima casella";
+    case Technique::NakedSingle:
+        return "Singolo nudo";
+    case Technique::HiddenSingle:
+        return "Singolo nascosto";
+    case Technique::Pointing:
+    case Technique::Claiming:
+        return "Candidati bloccati";
+    case Technique::NakedPair:
+        return subsetName(2, true);
+    case Technique::NakedTriple:
+        return subsetName(3, true);
+    case Technique::NakedQuad:
+        return subsetName(4, true);
+    case Technique::HiddenPair:
+        return subsetName(2, false);
+    case Technique::HiddenTriple:
+        return subsetName(3, false);
+    case Technique::HiddenQuad:
+        return subsetName(4, false);
+    case Technique::RemotePair:
+        return "Coppia remota";
+    case Technique::SimpleColouring:
+        return "Colorazione";
+    case Technique::FinnedXWing:
+        return "X-Wing con pinna";
+    case Technique::FinnedSwordfish:
+        return "Swordfish con pinna";
+    case Technique::NiceLoop:
+        return "Catena alternata";
+    case Technique::GroupedNiceLoop:
+        return "Catena alternata con gruppi";
+    default:
+        break;
+    }
+    // The others keep the names players know them by: "X-Wing", "XY-Chain".
+    static const char *const names[]
+        = {"X-Wing",    "Skyscraper", "Two-String Kite", "Turbot Fish", "Empty Rectangle",
+           "Swordfish", "XY-Wing",    "XYZ-Wing",        "W-Wing",      "Jellyfish",
+           "X-Chain",   "XY-Chain",   "Sue de Coq",      "ALS-XZ",      "ALS-XY-Wing"};
+    const std::string name = techniqueName(technique);
+    for (const char *known : names) {
+        std::string lower = known;
+        for (char &c : lower)
+            c = char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        if (lower == name)
+            return known;
+    }
+    return name;
+}
+
+std::string wording(const Step &step)
+{
+    return techniqueTitle(step.technique) + ": " + body(step);
+}
+
+} // namespace engine
