@@ -4,6 +4,7 @@
 #include "board/puzzle.h"
 #include "checks/grid.h"
 #include "engine/grader.h"
+#include "game/explain.h"
 #include "game/history.h"
 #include "keeping/store.h"
 #include "window/boardcell.h"
@@ -27,6 +28,7 @@ class PuzzleMaker;
 namespace toolkit {
 class CellEvents;
 class FilledRectangle;
+class WindowScroller;
 struct Message;
 } // namespace toolkit
 
@@ -68,6 +70,7 @@ private:
     void createBoard();
     void createButtons();
     void createPlayButtons();
+    void createExplanationPanel();
     void connectCells();
 
     checks::CellTexts cellTexts() const;
@@ -104,6 +107,7 @@ private:
     void cmdCandidati_Click();
     void cmdAnnulla_Click();
     void cmdRipeti_Click();
+    void cmdSpiegami_Click();
 
     // Working the board: marks, undo and redo, moving between cells, the digit followed.
     bool cellKey(int index, const QKeyEvent &key);
@@ -112,6 +116,12 @@ private:
     void offerMarks(int index, QMenu &menu);
     void followCell(int index);
     void refreshLook();
+
+    // "Spiegami": the explanation of the board as it stands, in the panel and on the cells.
+    bool explainsBoard() const;
+    void showExplanation();
+    void clearExplanation();
+    std::array<CellExplanation, board::kCells> cellExplanations() const;
 
     // New games: the board loaded as at start-up, the game's state afresh or as it was kept.
     void startGame(const games::Puzzle &puzzle);
@@ -144,9 +154,15 @@ private:
     QPushButton *cmdCandidati = nullptr;
     QPushButton *cmdAnnulla = nullptr;
     QPushButton *cmdRipeti = nullptr;
+    QPushButton *cmdSpiegami = nullptr;
     QLabel *lblRegole = nullptr;
+    QLabel *lblSpiegazione = nullptr; // the explanation; hidden while there is none
     toolkit::CellEvents *m_cellEvents = nullptr;
     PuzzleMaker *m_maker = nullptr;
+    toolkit::WindowScroller *m_scroller = nullptr;
+    // The explanation shown, and the game it explains: it holds only while the board is that one.
+    std::optional<game::Explanation> m_explanation;
+    game::State m_explained;
     const games::Puzzle &m_puzzle = m_game.state().puzzle;
     engine::Level m_lastLevel = engine::Level::Facile; // the dialog offers the last level chosen
     keeping::Store m_store;

@@ -28,7 +28,12 @@ inline constexpr int kPlayButtonTop = kButtonTop + kButtonHeight + kButtonGap;
 inline constexpr int kPlayButtonLeft = 420;
 inline constexpr int kPlayButtonWidth = 1095;
 // The margin under the buttons stays as it was under the first row.
-inline constexpr int kClientHeight = kPlayButtonTop + kButtonHeight + 480;
+inline constexpr int kBottomMargin = 480;
+inline constexpr int kClientHeight = kPlayButtonTop + kButtonHeight + kBottomMargin;
+// Under the two rows, from their left edge to the rules' right edge: the explanation of
+// "Spiegami", shown only while it has one; at least this high, higher for a longer text.
+inline constexpr Box kExplanation
+    = {kPlayButtonLeft, kPlayButtonTop + kButtonHeight + kButtonGap, 11835 - kPlayButtonLeft, 615};
 
 // On the frame: the box backgrounds, one column and one row of them per third of the board.
 inline constexpr std::array<int, board::kBoxSide> kShapeLeft = {120, 2640, 5160};
