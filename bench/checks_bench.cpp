@@ -1,8 +1,13 @@
 // The cost of the game's two heaviest commands, measured on the real window: one full
-// verification (all four checks on a solved board) and one hint press.
+// verification (all four checks on a solved board) and one hint press; and of the longest text
+// the new-game dialog takes, pasted into its field, and a key typed after it.
 #include "window/Form1.h"
+#include "window/NewGameDialog.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -27,6 +32,8 @@ class ChecksBench : public QObject
 private slots:
     void fullVerification();
     void hintPress();
+    void longestPaste();
+    void keyAfterLongestPaste();
 };
 
 // Aiuti below 0 ends a passing verification without a message box, so nothing waits on the player.
@@ -61,6 +68,53 @@ void ChecksBench::hintPress()
         }
     }
     QCOMPARE(form.Aiuti, 3);
+}
+
+namespace {
+
+// The dialog shown, its field holding the longest text it takes, as one line.
+struct LongestEntry
+{
+    NewGameDialog dialog {engine::Level::Facile, games::magazine(), std::nullopt, {}, {}, nullptr};
+    QPlainTextEdit *entry = nullptr;
+
+    LongestEntry()
+    {
+        dialog.show();
+        entry = dialog.findChild<QPlainTextEdit *>(QStringLiteral("entry"));
+        QApplication::clipboard()->setText(QString(games::kLongestEntry, u'.'));
+        entry->setFocus();
+    }
+};
+
+} // namespace
+
+// A paste, drawn: the window waits this long, and no paste it takes is longer.
+void ChecksBench::longestPaste()
+{
+    LongestEntry field;
+    QBENCHMARK
+    {
+        field.entry->clear();
+        field.entry->paste();
+        field.entry->repaint();
+    }
+    QCOMPARE(field.entry->toPlainText().size(), games::kLongestEntry);
+}
+
+// A key typed into that text and taken back, drawn each time.
+void ChecksBench::keyAfterLongestPaste()
+{
+    LongestEntry field;
+    field.entry->paste();
+    QBENCHMARK
+    {
+        QTest::keyClick(field.entry, Qt::Key_Backspace);
+        field.entry->repaint();
+        QTest::keyClick(field.entry, Qt::Key_Period);
+        field.entry->repaint();
+    }
+    QCOMPARE(field.entry->toPlainText().size(), games::kLongestEntry);
 }
 
 QTEST_MAIN(ChecksBench)

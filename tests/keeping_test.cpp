@@ -18,7 +18,13 @@
 #include <QTest>
 
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using keeping::Game;
 using keeping::Source;
@@ -28,6 +34,7 @@ Q_DECLARE_METATYPE(keeping::Game)
 namespace {
 
 constexpr auto kWriterProbe = "SUDOKU_KEEPING_WRITER";
+constexpr auto kOwnerProbe = "SUDOKU_KEEPING_OWNER";
 
 board::Table tableOf(const char *line)
 {
@@ -115,6 +122,9 @@ private slots:
     void newerVersionLeftAlone();
     void keptGameTrustedOnItsOwnPuzzle();
     void storeFolderAndAside();
+    void onlyARegularFileIsRead_data();
+    void onlyARegularFileIsRead();
+    void oneGameOwnsTheFolder();
     void failedWriteKeepsThePreviousFile();
     void killedWriterNeverLeavesHalfAFile();
 };
@@ -231,10 +241,12 @@ void KeepingTest::badFiles_data()
     QTest::newRow("an unknown level") << with("level", QStringLiteral("impossibile"));
     QTest::newRow("a negative number") << with("number", -1);
     QTest::newRow("a fractional number") << with("number", 4127.5);
-    // Nothing is generated beyond the levels: refused at once, not searched for.
+    // Nothing is generated beyond the levels: such a game was never made.
     QTest::newRow("generated beyond the levels") << with("level", QStringLiteral("beyond"));
     QTest::newRow("givens that repeat") << with("givens", repeated);
     QTest::newRow("80 givens") << with("givens", givens.left(80));
+    QTest::newRow("82 givens") << with("givens", givens + u'.');
+    QTest::newRow("a solution of 82 cells") << with("solution", solution + solution[0]);
     QTest::newRow("a solution that does not match") << with("solution", swapped);
     QTest::newRow("a solution with a hole")
         << with("solution", QString(solution).replace(40, 1, u'.'));
@@ -401,6 +413,96 @@ void KeepingTest::storeFolderAndAside()
     QVERIFY(!first.isEmpty() && !second.isEmpty() && first != second);
 }
 
+void KeepingTest::onlyARegularFileIsRead_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char *kind :
+         {"pipe", "folder", "socket", "link to a pipe", "link to a game", "link to nothing"})
+        QTest::newRow(kind) << QString::fromLatin1(kind);
+}
+
+// Something else under the kept game's name is refused at once, never waited on, and moved aside
+// as it is; the next game is kept in its place.
+void KeepingTest::onlyARegularFileIsRead()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir folder;
+    const keeping::Store store(folder.path());
+    const QByteArray name = QFile::encodeName(store.path());
+    const QString other = folder.path() + QStringLiteral("/other");
+    if (kind == u"pipe") {
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+    } else if (kind == u"folder") {
+        QVERIFY(QDir().mkdir(store.path()));
+    } else if (kind == u"socket") {
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        QVERIFY(std::size_t(name.size()) < sizeof address.sun_path);
+        std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
+        QCOMPARE(::bind(socket, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+        ::close(socket);
+    } else {
+        if (kind == u"link to a pipe")
+            QCOMPARE(::mkfifo(QFile::encodeName(other).constData(), 0600), 0);
+        if (kind == u"link to a game")
+            QVERIFY(keeping::Store(other).save(generated(3)));
+        QVERIFY(
+            QFile::link(kind == u"link to a game" ? other + QStringLiteral("/partita.json") : other,
+                        store.path()));
+    }
+    QVERIFY(store.exists());
+    const keeping::Store::Loaded loaded = store.load();
+    QCOMPARE(loaded.status, keeping::Store::Status::Unreadable);
+    const QString aside = store.moveAside();
+    QVERIFY(!aside.isEmpty());
+    QVERIFY(!store.exists());
+    QVERIFY(QFileInfo(aside).isSymLink() || QFileInfo::exists(aside));
+    QVERIFY(store.save(generated(4)));
+    QVERIFY(store.load().game == generated(4));
+}
+
+// The child process of the ownership test: owns the folder, says so, and waits to be killed.
+int runOwner(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    keeping::Store store(qEnvironmentVariable(kOwnerProbe));
+    std::printf("%s\n", store.own() ? "owned" : "refused");
+    std::fflush(stdout);
+    for (;;)
+        ::pause();
+}
+
+// One store at a time owns a folder, asked once; the lock of a game that died is taken over.
+void KeepingTest::oneGameOwnsTheFolder()
+{
+    QTemporaryDir folder;
+    {
+        keeping::Store first(folder.path());
+        keeping::Store second(folder.path());
+        QVERIFY(first.own());
+        QVERIFY(!second.own());
+        QVERIFY(first.own());
+        first = keeping::Store(folder.path() + QStringLiteral("/elsewhere"));
+        QVERIFY(!second.own()); // the answer stays: no writing over the first game later
+        keeping::Store third(folder.path());
+        QVERIFY(third.own());
+    }
+
+    QProcess owner;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kOwnerProbe), folder.path());
+    owner.setProcessEnvironment(environment);
+    owner.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(owner.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(owner.canReadLine(), 20000);
+    QCOMPARE(owner.readLine(), QByteArray("owned\n"));
+    QVERIFY(!keeping::Store(folder.path()).own());
+    owner.kill();
+    owner.waitForFinished();
+    QVERIFY(keeping::Store(folder.path()).own());
+}
+
 // A folder that cannot be made, and a disk that fills during the write: the previous game stays.
 void KeepingTest::failedWriteKeepsThePreviousFile()
 {
@@ -464,6 +566,8 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsSet(kWriterProbe))
         return runWriter(argc, argv);
+    if (qEnvironmentVariableIsSet(kOwnerProbe))
+        return runOwner(argc, argv);
     QCoreApplication app(argc, argv);
     KeepingTest test;
     return QTest::qExec(&test, argc, argv);

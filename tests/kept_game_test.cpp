@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 // Every test starts with a state folder of its own, with nothing kept.
@@ -90,11 +92,15 @@ private slots:
     void resumedExactly_data();
     void resumedExactly();
     void startUpIsUnchangedAndTheKeptGameWaits();
+    void unreadableFileIsMovedAside_data();
     void unreadableFileIsMovedAside();
     void newerVersionsGameIsLeftAlone();
     void victoryForgetsTheGame();
+    void gameOverIsForgotten_data();
+    void gameOverIsForgotten();
+    void cancelledDialogKeepsTheKeptGame();
     void folderThatCannotBeWrittenIsToldOnce();
-    void twoWindowsNeverCorruptTheFile();
+    void secondWindowPlaysWithoutKeeping();
 };
 
 void KeptGameTest::nothingKeptForTheUntouchedStartUp()
@@ -136,9 +142,12 @@ void KeptGameTest::everyChangeIsKept()
     press(*form, "cmdInizio");
     QVERIFY(state.store().load().game == form->keptGame());
     QCOMPARE(keeping::emptyCells(state.store().load().game), keeping::emptyCells(kept) + 4);
+    // The solution shown fills the board: the game is over, and nothing is left to resume.
     press(*form, "cmdProva");
+    QVERIFY(!state.store().exists());
+    // Taken back to its givens, it is a game again, with the solution known to have been seen.
+    press(*form, "cmdInizio");
     QCOMPARE(state.store().load().game.soluzioneUsata, 1);
-    QCOMPARE(keeping::emptyCells(state.store().load().game), 0);
 }
 
 // A change whose write still waits for the event loop is written when the window closes.
@@ -160,8 +169,9 @@ void KeptGameTest::resumedExactly_data()
     QTest::addColumn<QString>("stage");
     QTest::newRow("half played") << "half";
     QTest::newRow("hints used") << "hints";
-    QTest::newRow("solution shown") << "solved";
+    QTest::newRow("solution shown, then the board reset") << "solved";
     QTest::newRow("the magazine's, played") << "magazine";
+    QTest::newRow("the magazine's, its solution shown, then reset") << "magazine solved";
     QTest::newRow("entered") << "entered";
     QTest::newRow("marked") << "marked";
 }
@@ -178,15 +188,17 @@ void KeptGameTest::resumedExactly()
         auto form = showGame();
         if (stage == u"entered")
             newGameEntered(*form, QString::fromLatin1(kMagazinePuzzle));
-        else if (stage != u"magazine")
+        else if (!stage.startsWith(u"magazine"))
             newNumberedGame(*form, 2, 4127);
         for (int n = 0, index = firstEmpty(*form); n < 20 && index >= 0;
              ++n, index = firstEmpty(*form, index + 1))
             writeCells(*form, {{index, QString::number(form->Soluzione[std::size_t(index)])}});
         if (stage == u"hints")
             press(*form, "cmdAiuto");
-        if (stage == u"solved")
+        if (stage.endsWith(u"solved")) {
             press(*form, "cmdProva");
+            press(*form, "cmdInizio");
+        }
         if (stage == u"marked")
             press(*form, "cmdCandidati");
         settle();
@@ -203,7 +215,7 @@ void KeptGameTest::resumedExactly()
     QVERIFY(offer.shown);
     QVERIFY(offer.checked);
     QVERIFY(offer.first);
-    const QString title = stage == u"magazine"  ? kMagazineCaption.trimmed()
+    const QString title = stage.startsWith(u"magazine") ? kMagazineCaption.trimmed()
                           : stage == u"entered" ? QStringLiteral("Sudoku inserito dal giocatore")
                                                 : QStringLiteral("Sudoku Difficile N°4127");
     const int empty = keeping::emptyCells(before);
@@ -226,9 +238,9 @@ void KeptGameTest::resumedExactly()
     // The commands behave as in the interrupted game.
     writeSolution(*form);
     press(*form, "cmdVerifica");
-    const QString verdict = stage == u"solved"  ? kNotice
-                            : stage == u"hints" ? kVictoAiuto
-                                                : kVittoria;
+    const QString verdict = stage.endsWith(u"solved") ? kNotice
+                            : stage == u"hints"       ? kVictoAiuto
+                                                      : kVittoria;
     QCOMPARE(boxes.texts(), QStringList {verdict});
 }
 
@@ -257,15 +269,27 @@ void KeptGameTest::startUpIsUnchangedAndTheKeptGameWaits()
     QVERIFY(state.store().load().game == form->keptGame());
 }
 
+void KeptGameTest::unreadableFileIsMovedAside_data()
+{
+    QTest::addColumn<bool>("pipe");
+    QTest::newRow("a game cut short") << false;
+    QTest::newRow("a pipe, never written to") << true;
+}
+
 void KeptGameTest::unreadableFileIsMovedAside()
 {
+    QFETCH(bool, pipe);
     StateFolder state;
     MessageBoxes boxes;
     QDir().mkpath(state.home.path() + QStringLiteral("/sudoku"));
-    QFile file(state.store().path());
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("{\"format\": \"sudoku-game\", \"version\": 1, \"cells\": [");
-    file.close();
+    if (pipe) {
+        QCOMPARE(::mkfifo(QFile::encodeName(state.store().path()).constData(), 0600), 0);
+    } else {
+        QFile file(state.store().path());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("{\"format\": \"sudoku-game\", \"version\": 1, \"cells\": [");
+        file.close();
+    }
 
     auto form = showGame();
     Offer offer;
@@ -275,7 +299,8 @@ void KeptGameTest::unreadableFileIsMovedAside()
     });
     QVERIFY(!offer.shown);
     const QStringList aside = QDir(state.home.path() + QStringLiteral("/sudoku"))
-                                  .entryList({QStringLiteral("partita.json.illeggibile-*")});
+                                  .entryList({QStringLiteral("partita.json.illeggibile-*")},
+                                             QDir::AllEntries | QDir::System);
     QCOMPARE(aside.size(), 1);
     QCOMPARE(
         offer.notice,
@@ -319,7 +344,10 @@ void KeptGameTest::newerVersionsGameIsLeftAlone()
     settle();
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), json);
-    QCOMPARE(QDir(state.home.path() + QStringLiteral("/sudoku")).count(), 3u); // ".", "..", it
+    // Nothing moved aside or written beside it but the running game's lock.
+    QStringList files = QDir(state.home.path() + QStringLiteral("/sudoku")).entryList(QDir::Files);
+    files.removeAll(QStringLiteral("partita.json.lock"));
+    QCOMPARE(files, QStringList {QStringLiteral("partita.json")});
 }
 
 void KeptGameTest::victoryForgetsTheGame()
@@ -357,21 +385,118 @@ void KeptGameTest::folderThatCannotBeWrittenIsToldOnce()
     QCOMPARE(cellTextOf(*form, 1), QStringLiteral("8"));
 }
 
-void KeptGameTest::twoWindowsNeverCorruptTheFile()
+void KeptGameTest::gameOverIsForgotten_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::newRow("the solution shown") << "solve";
+    QTest::newRow("filled right, never verified") << "fill";
+    QTest::newRow("kept full and right by an earlier run") << "file";
+}
+
+// A board full and right is a game over however it got there: forgotten like a game won, and
+// never offered as a game with nothing to complete.
+void KeptGameTest::gameOverIsForgotten()
+{
+    QFETCH(QString, end);
+    StateFolder state;
+    MessageBoxes boxes;
+    {
+        auto form = showGame();
+        newNumberedGame(*form, 1, 31);
+        typeInto(*form, firstEmpty(*form), '1');
+        QVERIFY(state.store().exists());
+        if (end == u"solve")
+            press(*form, "cmdProva");
+        else
+            writeSolution(*form);
+        settle();
+        if (end == u"file") {
+            QVERIFY(!state.store().exists());
+            QVERIFY(state.store().save(form->keptGame()));
+        }
+        form->close();
+    }
+    auto form = showGame();
+    Offer offer;
+    newGame(*form, [&offer](NewGameDialog &dialog) {
+        offer = offerIn(dialog);
+        pressCancel(dialog);
+    });
+    QVERIFY(!offer.shown);
+    QVERIFY(offer.notice.isEmpty());
+    QVERIFY(!state.store().exists());
+    QVERIFY(boxes.seen().isEmpty());
+}
+
+// The dialog cancelled: the game an earlier run kept still waits, and is still offered.
+void KeptGameTest::cancelledDialogKeepsTheKeptGame()
+{
+    StateFolder state;
+    MessageBoxes boxes;
+    {
+        auto form = showGame();
+        newNumberedGame(*form, 0, 8);
+        typeInto(*form, firstEmpty(*form), '2');
+    }
+    const keeping::Game kept = state.store().load().game;
+    auto form = showGame();
+    newGame(*form, [](NewGameDialog &dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
+    typeInto(*form, 0, '9');
+    QVERIFY(state.store().load().game == kept);
+    Offer offer;
+    newGame(*form, [&offer](NewGameDialog &dialog) {
+        offer = offerIn(dialog);
+        pressCancel(dialog);
+    });
+    QVERIFY(offer.shown);
+    QVERIFY(boxes.seen().isEmpty());
+}
+
+// Two windows on one state folder: the first keeps its game; the second plays without keeping,
+// says so once, offers nothing of the first's, and removes nothing of it, not even when it wins.
+void KeptGameTest::secondWindowPlaysWithoutKeeping()
 {
     StateFolder state;
     MessageBoxes boxes;
     auto first = showGame();
-    auto second = showGame();
     newNumberedGame(*first, 0, 5);
-    newNumberedGame(*second, 1, 6);
-    for (int round = 0; round < 10; ++round) {
-        Form1 &form = round % 2 ? *second : *first;
-        typeInto(form, firstEmpty(form), char('1' + round % 9));
-        const keeping::Store::Loaded loaded = state.store().load();
-        QCOMPARE(loaded.status, keeping::Store::Status::Kept);
-        QVERIFY(loaded.game == form.keptGame()); // the last complete write
-    }
+    typeInto(*first, firstEmpty(*first), '1');
+    const keeping::Game kept = first->keptGame();
+    QVERIFY(state.store().load().game == kept);
+
+    auto second = showGame();
+    typeInto(*second, 0, '9');
+    typeInto(*second, 1, '8');
+    const QString notKeeping = QStringLiteral(
+        "Un'altra finestra del gioco conserva già la sua partita: questa partita non sarà "
+        "conservata.");
+    QCOMPARE(boxes.texts(), QStringList {notKeeping});
+    QCOMPARE(boxes.seen().first().icon, QMessageBox::Information);
+    Offer offer;
+    newGame(*second, [&offer](NewGameDialog &dialog) {
+        offer = offerIn(dialog);
+        choiceIn(dialog, "numbered")->click();
+        pressStart(dialog);
+    });
+    QVERIFY(!offer.shown);
+    QVERIFY(offer.notice.isEmpty()); // told already
+    boxes.clear();
+    typeSolution(*second);
+    press(*second, "cmdVerifica");
+    QCOMPARE(boxes.texts(), QStringList {kVittoria});
+    second->close();
+    QVERIFY(state.store().load().game == kept);
+
+    // The first goes on keeping; a window that had not yet been told hears it in the dialog.
+    typeInto(*first, firstEmpty(*first), '2');
+    QVERIFY(state.store().load().game == first->keptGame());
+    auto third = showGame();
+    newGame(*third, [&offer](NewGameDialog &dialog) {
+        offer = offerIn(dialog);
+        pressCancel(dialog);
+    });
+    QVERIFY(!offer.shown);
+    QCOMPARE(offer.notice, notKeeping);
 }
 
 QTEST_MAIN(KeptGameTest)

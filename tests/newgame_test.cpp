@@ -118,6 +118,7 @@ private slots:
     void information();
     void keysAndLastLevel();
     void accessibleNames();
+    void slowPuzzleShowsWorkAndCanBeCancelled_data();
     void slowPuzzleShowsWorkAndCanBeCancelled();
     void quickPuzzleShowsNoSignOfWork();
     void makerGoneMidPuzzleStopsItsWorker();
@@ -600,32 +601,58 @@ void NewGameTest::accessibleNames()
     });
 }
 
-// A puzzle that takes its time: the sign of work shows, and its cancel button gives the puzzle up.
+void NewGameTest::slowPuzzleShowsWorkAndCanBeCancelled_data()
+{
+    QTest::addColumn<bool>("entered");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("generated") << false << "Preparazione del rompicapo…";
+    QTest::newRow("entered, checked") << true << "Controllo del rompicapo inserito…";
+}
+
+// A puzzle that takes its time, made or checked off the interface thread: the sign of work shows,
+// and its cancel button gives the puzzle up.
 void NewGameTest::slowPuzzleShowsWorkAndCanBeCancelled()
 {
+    QFETCH(bool, entered);
+    QFETCH(QString, label);
     QWidget window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     std::atomic<bool> stopped = false;
-    PuzzleMaker maker(&window, [&stopped](engine::Level, std::uint64_t, std::stop_token stop) {
-        while (!stop.stop_requested())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        stopped = true;
-        return std::optional<engine::Grid>();
-    });
+    std::atomic<bool> release = false;
+    PuzzleMaker maker(
+        &window,
+        [&stopped](engine::Level, std::uint64_t, std::stop_token stop) {
+            while (!stop.stop_requested())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            stopped = true;
+            return std::optional<engine::Grid>();
+        },
+        [&stopped, &release](const QString &text) {
+            while (!release)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            stopped = true;
+            return games::entered(text);
+        });
     maker.setParent(nullptr);
     QSignalSpy made(&maker, &PuzzleMaker::made);
-    maker.start(engine::Level::Diabolico, 1);
+    QSignalSpy checked(&maker, &PuzzleMaker::checked);
+    if (entered)
+        maker.check(QString::fromLatin1(kMagazinePuzzle));
+    else
+        maker.start(engine::Level::Diabolico, 1);
     QVERIFY(maker.busy());
     QProgressDialog *progress = nullptr;
     QTRY_VERIFY((progress = window.findChild<QProgressDialog *>(QStringLiteral("preparing")))
                 && progress->isVisible());
-    QCOMPARE(progress->labelText(), QStringLiteral("Preparazione del rompicapo…"));
+    QCOMPARE(progress->labelText(), label);
     QTest::mouseClick(progress->findChild<QPushButton *>(), Qt::LeftButton);
+    release = true;
     QTRY_VERIFY(stopped);
     QVERIFY(!maker.busy());
     settle();
     QCOMPARE(made.size(), 0);
+    QCOMPARE(checked.size(), 0);
     QVERIFY(!window.findChild<QProgressDialog *>());
     window.close();
 }

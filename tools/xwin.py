@@ -101,7 +101,7 @@ class Screen:
             yield child
             yield from self.windows(child)
 
-    def find(self, prefix, timeout=30.0):
+    def find(self, prefix, timeout=60.0):
         """The first viewable window whose title starts with prefix, once there is one."""
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
@@ -150,7 +150,7 @@ class Screen:
         rgb[2::3] = raw[0::4]
         return Image(width, height, bytes(rgb))
 
-    def wait_drawn(self, window, colour=FRAME_COLOUR, timeout=30.0):
+    def wait_drawn(self, window, colour=FRAME_COLOUR, timeout=60.0):
         """Waits until the window shows the colour and two grabs in a row agree."""
         deadline = time.monotonic() + timeout
         previous = None
@@ -170,6 +170,20 @@ class Screen:
             window=window, client_type=protocols, data=(32, [delete, X.CurrentTime, 0, 0, 0]))
         window.send_event(event)
         self.display.flush()
+
+    def focused(self, window):
+        """Whether the keyboard focus is in the window: keys typed now go to it."""
+        try:
+            focus = self.display.get_input_focus().focus
+            for _ in range(64):
+                if not hasattr(focus, "id") or focus.id in (0, 1, self.root.id):
+                    return False
+                if focus.id == window.id:
+                    return True
+                focus = focus.query_tree().parent
+        except xerror.XError:
+            pass
+        return False
 
     def states(self, window):
         """The window manager's state atoms of the window, by name."""

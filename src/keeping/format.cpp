@@ -102,21 +102,20 @@ std::optional<game::Marks> marksNamed(const QJsonValue &value)
     return marks;
 }
 
-// A kept game is trusted on its own givens and solution, never on making its puzzle again: a
-// later generator or grader cannot make it unreadable. The magazine's puzzle is the one it
-// names.
+// A kept game is trusted on its own givens and solution, never on making or grading its puzzle
+// again: a later generator or grader cannot make it unreadable. The magazine's puzzle is the one
+// it names.
 bool sourceHolds(const Game &game)
 {
     switch (game.source) {
     case Source::Magazine:
         return game.givens == board::kGivens;
     case Source::Generated:
-        // Nothing is made beyond the levels: such a game was never generated.
-        return game.level != engine::Level::Beyond;
+        return game.level != engine::Level::Beyond; // nothing is made beyond the levels
     case Source::Entered:
-        return true;
+        break;
     }
-    return false;
+    return true;
 }
 
 } // namespace
@@ -127,6 +126,15 @@ int emptyCells(const Game &game)
     for (const QString &cell : game.cells)
         empty += cell.isEmpty() ? 1 : 0;
     return empty;
+}
+
+bool isOver(const Game &game)
+{
+    for (int i = 0; i < board::kCells; ++i) {
+        if (game.cells[std::size_t(i)] != QString::number(game.solution[std::size_t(i)]))
+            return false;
+    }
+    return true;
 }
 
 QByteArray toJson(const Game &game)

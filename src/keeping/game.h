@@ -35,5 +35,7 @@ struct Game
 
 // The cells still to fill.
 int emptyCells(const Game &game);
+// Every cell shows the solution, however it got there: the game is over, with nothing to resume.
+bool isOver(const Game &game);
 
 } // namespace keeping

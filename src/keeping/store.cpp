@@ -6,7 +6,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace keeping {
 
@@ -14,6 +21,12 @@ namespace {
 
 const auto kFileName = QStringLiteral("partita.json");
 const auto kAsideSuffix = QStringLiteral(".illeggibile-");
+const auto kLockSuffix = QStringLiteral(".lock");
+
+QString systemError()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
 
 } // namespace
 
@@ -30,6 +43,29 @@ Store::Store(QString folder)
     : m_folder(std::move(folder))
 { }
 
+Store::~Store() = default;
+Store::Store(Store &&) noexcept = default;
+Store &Store::operator=(Store &&) noexcept = default;
+
+bool Store::own()
+{
+    if (m_askedOwn)
+        return m_owned;
+    m_askedOwn = true;
+    m_owned = true;
+    // A folder or a lock that cannot be made is no other game's: the write then fails and says so.
+    if (!makeFolder(nullptr))
+        return m_owned;
+    auto lock = std::make_unique<QLockFile>(path() + kLockSuffix);
+    // A game may run for days: only a lock whose game is gone is stale, never an old one.
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(0))
+        m_lock = std::move(lock);
+    else
+        m_owned = lock->error() != QLockFile::LockFailedError;
+    return m_owned;
+}
+
 QString Store::path() const
 {
     return m_folder + u'/' + kFileName;
@@ -37,12 +73,13 @@ QString Store::path() const
 
 bool Store::exists() const
 {
-    return QFileInfo::exists(path());
+    struct stat info = {};
+    return ::lstat(QFile::encodeName(path()).constData(), &info) == 0;
 }
 
-bool Store::save(const Game &game, QString *error) const
+// A folder of the player's own, as the XDG rules ask of the folders they name.
+bool Store::makeFolder(QString *error) const
 {
-    // A folder of the player's own, as the XDG rules ask of the folders they name.
     const bool created = !QFileInfo::exists(m_folder);
     if (!QDir().mkpath(m_folder)) {
         if (error)
@@ -51,6 +88,13 @@ bool Store::save(const Game &game, QString *error) const
     }
     if (created)
         QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return true;
+}
+
+bool Store::save(const Game &game, QString *error) const
+{
+    if (!makeFolder(error))
+        return false;
     QSaveFile file(path());
     const QByteArray json = toJson(game);
     // Unbuffered: a write that fails (a full disk) is seen at once, and the temporary file is
@@ -66,12 +110,25 @@ bool Store::save(const Game &game, QString *error) const
 
 Store::Loaded Store::load() const
 {
-    QFile file(path());
-    if (!file.exists())
-        return {};
-    if (!file.open(QIODevice::ReadOnly))
-        return {Status::Unreadable, {}, file.errorString()};
-    if (file.size() > kLargestFile)
+    const QByteArray name = QFile::encodeName(path());
+    struct stat info = {};
+    if (::lstat(name.constData(), &info) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? Loaded {}
+                                                   : Loaded {Status::Unreadable, {}, systemError()};
+    if (!S_ISREG(info.st_mode))
+        return {Status::Unreadable, {}, QStringLiteral("not a regular file")};
+    // Opened without following a link and without waiting on a pipe, then checked again: the
+    // name may have been given to something else meanwhile.
+    const int descriptor = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0)
+        return {Status::Unreadable, {}, systemError()};
+    QFile file;
+    if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)
+        || !file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return {Status::Unreadable, {}, QStringLiteral("not a regular file")};
+    }
+    if (info.st_size > kLargestFile)
         return {Status::Unreadable, {}, QStringLiteral("larger than any kept game")};
     // Read no more than a kept game can hold, even if the file grows meanwhile.
     const Reading reading = fromJson(file.read(kLargestFile + 1));
@@ -86,7 +143,8 @@ QString Store::moveAside() const
     QString aside = path() + kAsideSuffix + stamp;
     for (int n = 2; QFileInfo::exists(aside); ++n)
         aside = path() + kAsideSuffix + stamp + u'-' + QString::number(n);
-    return QFile::rename(path(), aside) ? aside : QString();
+    // Whatever the name holds, a pipe or a folder too, goes under the new name as it is.
+    return QDir().rename(path(), aside) ? aside : QString();
 }
 
 void Store::remove() const

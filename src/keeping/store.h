@@ -6,6 +6,10 @@
 
 #include <QString>
 
+#include <memory>
+
+class QLockFile;
+
 namespace keeping {
 
 class Store
@@ -16,6 +20,15 @@ public:
     static QString defaultFolder();
 
     explicit Store(QString folder = defaultFolder());
+    ~Store();
+    Store(Store &&) noexcept;
+    Store &operator=(Store &&) noexcept;
+
+    // One running game keeps its game in the folder: the first to ask takes the lock file beside
+    // the kept game, and holds it until this store goes. A lock left by a game that died is
+    // taken over. Asked once; the answer stays for this store's life, so that a game that could
+    // not keep never starts writing over the other's later.
+    bool own();
 
     QString path() const;
     bool exists() const;
@@ -31,14 +44,22 @@ public:
         Game game;
         QString problem; // for an unreadable file
     };
+    // Reads only a regular file, opened so that it cannot block: a pipe, a device, a socket, a
+    // folder or a symbolic link in its place is unreadable.
     Loaded load() const;
 
-    // Moves an unreadable file out of the way under a name of its own; returns that name.
+    // Moves an unreadable file (of whatever kind) out of the way under a name of its own;
+    // returns that name.
     QString moveAside() const;
     void remove() const;
 
 private:
+    bool makeFolder(QString *error) const;
+
     QString m_folder;
+    std::unique_ptr<QLockFile> m_lock;
+    bool m_askedOwn = false;
+    bool m_owned = false;
 };
 
 } // namespace keeping

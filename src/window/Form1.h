@@ -136,6 +136,7 @@ private:
     // Keeping the game on disk after every change, and offering it back.
     void scheduleKeep();
     void keepNow();
+    void tellNotKeeping();
     bool untouchedMagazine() const;
     void forgetKept();
     std::optional<keeping::Game> keptToOffer(QString *notice);
@@ -172,5 +173,6 @@ private:
     bool m_keepPending = false;
     bool m_keptIsNewer = false; // the kept game is a later version's: left as it is
     bool m_keepFailureTold = false; // the player hears once per run that the game cannot be kept
+    bool m_notKeepingTold = false; // and once that another window keeps its game instead
     int m_litDigit = 0; // the digit the player follows; 0 until one is written, marked or visited
 };

@@ -21,8 +21,8 @@ void Form1::cmdNuova_Click()
         resume = texts::resumeDescription(texts::frameCaption(games::puzzleOf(*kept)).trimmed(),
                                           keeping::emptyCells(*kept));
     NewGameDialog dialog(
-        m_lastLevel, resume, notice, [this](QWidget *asker) { return confirmLeaving(asker); },
-        this);
+        m_lastLevel, m_puzzle, resume, notice,
+        [this](QWidget *asker) { return confirmLeaving(asker); }, this);
     if (kept)
         dialog.setResumedPuzzle(games::puzzleOf(*kept));
     if (toolkit::execModal(dialog) != QDialog::Accepted)

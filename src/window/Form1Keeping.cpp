@@ -46,22 +46,38 @@ void Form1::keepNow()
     m_keepPending = false;
     if (m_keptIsNewer)
         return; // a later version's game is not written over
+    if (!m_store.own()) {
+        tellNotKeeping();
+        return;
+    }
     if (!m_ownsKept) {
         if (m_store.exists())
             return; // an earlier run's game waits for the dialog
         m_ownsKept = true;
     }
-    // The magazine's puzzle as it starts is not a game in progress.
-    if (untouchedMagazine()) {
+    const keeping::Game game = keptGame();
+    // The magazine's puzzle as it starts is not a game in progress; a board full and right is a
+    // game over, however it was filled.
+    if (untouchedMagazine() || keeping::isOver(game)) {
         m_store.remove();
         return;
     }
-    if (m_store.save(keptGame()) || m_keepFailureTold)
+    if (m_store.save(game) || m_keepFailureTold)
         return;
     m_keepFailureTold = true;
     showMessage({texts::cannotKeep(QFileInfo(m_store.path()).absolutePath()),
                  toolkit::MessageStyle::Exclamation,
                  {}});
+}
+
+// Another running game keeps its game in the same folder: this one plays on without keeping, and
+// says so once.
+void Form1::tellNotKeeping()
+{
+    if (m_notKeepingTold)
+        return;
+    m_notKeepingTold = true;
+    showMessage({QString::fromUtf16(texts::kNotKeeping), toolkit::MessageStyle::Information, {}});
 }
 
 bool Form1::untouchedMagazine() const
@@ -74,22 +90,32 @@ bool Form1::untouchedMagazine() const
 void Form1::forgetKept()
 {
     m_keepPending = false;
-    if (m_ownsKept && !m_keptIsNewer)
+    if (m_ownsKept && !m_keptIsNewer && m_store.own())
         m_store.remove();
 }
 
 // The game an earlier run kept, once this window has not replaced it; a file that cannot be read
-// is moved aside, and the notice says so.
+// is moved aside, and the notice says so. A game over is forgotten, and the game another window
+// keeps is its own.
 std::optional<keeping::Game> Form1::keptToOffer(QString *notice)
 {
     if (m_ownsKept)
         return std::nullopt;
+    if (!m_store.own()) {
+        if (!m_notKeepingTold)
+            *notice = QString::fromUtf16(texts::kNotKeeping);
+        m_notKeepingTold = true;
+        return std::nullopt;
+    }
     const keeping::Store::Loaded loaded = m_store.load();
     switch (loaded.status) {
     case keeping::Store::Status::None:
         break;
     case keeping::Store::Status::Kept:
-        return loaded.game;
+        if (!keeping::isOver(loaded.game))
+            return loaded.game;
+        m_store.remove();
+        break;
     case keeping::Store::Status::Unreadable:
         qWarning("the kept game %s cannot be read: %s", qPrintable(m_store.path()),
                  qPrintable(loaded.problem));
@@ -105,7 +131,8 @@ std::optional<keeping::Game> Form1::keptToOffer(QString *notice)
 
 void Form1::closeEvent(QCloseEvent *event)
 {
-    if (m_keepPending)
+    // No box while the window closes: a game that cannot keep has said so already.
+    if (m_keepPending && m_store.own())
         keepNow();
     QWidget::closeEvent(event);
 }

@@ -2,6 +2,7 @@
 // one the player types or pastes.
 #include "window/NewGameDialog.h"
 
+#include "window/PuzzleMaker.h"
 #include "window/texts.h"
 
 #include <QAccessible>
@@ -12,9 +13,11 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcutEvent>
 #include <QSpinBox>
 
 namespace {
@@ -33,21 +36,63 @@ QString plain(const char16_t *caption)
     return QString::fromUtf16(caption).remove(u'&');
 }
 
-QRadioButton *radio(const char16_t *caption, const QString &objectName, QWidget *parent)
+QRadioButton *radio(const char16_t *caption, const QString &objectName, QDialog *parent)
 {
     auto *button = new QRadioButton(QString::fromUtf16(caption), parent);
     button->setObjectName(objectName);
     button->setAccessibleName(plain(caption));
+    // Its access key is handled by the dialog, at once.
+    button->installEventFilter(parent);
     return button;
 }
 
+// The text field takes no more than an entered puzzle can be: a longer paste, drop or typing is
+// refused whole, before the field lays it out, and the field stays as it was.
+class EntryField : public QPlainTextEdit
+{
+public:
+    EntryField(std::function<void()> tooLong, QWidget *parent)
+        : QPlainTextEdit(parent)
+        , m_tooLong(std::move(tooLong))
+    { }
+
+protected:
+    void insertFromMimeData(const QMimeData *source) override
+    {
+        if (source->hasText() && !fits(source->text().size()))
+            m_tooLong();
+        else
+            QPlainTextEdit::insertFromMimeData(source);
+    }
+
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (!event->text().isEmpty() && event->text().front().isPrint()
+            && !fits(event->text().size()))
+            m_tooLong();
+        else
+            QPlainTextEdit::keyPressEvent(event);
+    }
+
+private:
+    bool fits(qsizetype inserted) const
+    {
+        // The document counts one character more than its text: the end of its last line.
+        const qsizetype length = document()->characterCount() - 1;
+        return length - textCursor().selectedText().size() + inserted <= games::kLongestEntry;
+    }
+
+    std::function<void()> m_tooLong;
+};
+
 } // namespace
 
-NewGameDialog::NewGameDialog(engine::Level level, const std::optional<QString> &resume,
-                             const QString &notice, std::function<bool(QWidget *)> confirmLeaving,
-                             QWidget *parent)
+NewGameDialog::NewGameDialog(engine::Level level, const games::Puzzle &current,
+                             const std::optional<QString> &resume, const QString &notice,
+                             std::function<bool(QWidget *)> confirmLeaving, QWidget *parent)
     : QDialog(parent)
     , m_confirmLeaving(std::move(confirmLeaving))
+    , m_checker(new PuzzleMaker(this))
 {
     setObjectName(QStringLiteral("NewGameDialog"));
     setWindowTitle(QString::fromUtf16(texts::kNewGameTitle));
@@ -59,8 +104,13 @@ NewGameDialog::NewGameDialog(engine::Level level, const std::optional<QString> &
     createEntry();
     createPrinting(kPrintingRow);
     createButtons();
-    // The level first: setting the numbered puzzle's level would choose the numbered puzzle.
-    m_numberedLevel->setCurrentIndex(int(level));
+    connect(m_checker, &PuzzleMaker::checked, this, &NewGameDialog::checked);
+    // The numbered puzzle first, as the current one when it is a numbered one, so that playing it
+    // again takes one choice: setting it chooses the numbered puzzle, so the choice comes after.
+    const bool numbered = current.source == games::Source::Generated;
+    m_numberedLevel->setCurrentIndex(int(numbered ? current.level : level));
+    if (numbered)
+        m_number->setValue(int(std::min<std::uint64_t>(current.number, games::kLastNumber)));
     QRadioButton *chosen = m_resume ? m_resume : m_levels[std::size_t(level)];
     chosen->setChecked(true);
     chosen->setFocus();
@@ -131,13 +181,16 @@ void NewGameDialog::createNumbered()
 void NewGameDialog::createEntry()
 {
     m_enter = radio(texts::kEnter, QStringLiteral("enter"), this);
-    m_entry = new QPlainTextEdit(this);
+    m_entry = new EntryField([this] { refuse(QString::fromUtf16(texts::kTooLong)); }, this);
     m_entry->setObjectName(QStringLiteral("entry"));
     m_entry->setAccessibleName(QString::fromUtf16(texts::kEnterFieldName));
     m_entry->setAccessibleDescription(QString::fromUtf16(texts::kEnterHint));
     m_entry->setPlaceholderText(QString::fromUtf16(texts::kEnterHint));
     m_entry->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     m_entry->setTabChangesFocus(true);
+    // A puzzle's lines are short; a long pasted line is laid out once, not wrapped again at
+    // every key, which would keep the window waiting.
+    m_entry->setLineWrapMode(QPlainTextEdit::NoWrap);
     // Eleven lines: a drawn grid with its two separator lines fits without scrolling.
     m_entry->setMinimumHeight(m_entry->fontMetrics().lineSpacing() * 11 + 12);
     m_entry->installEventFilter(this);
@@ -153,6 +206,8 @@ void NewGameDialog::createEntry()
     m_grid->addWidget(m_enter, row, 0, 1, 2);
     m_grid->addWidget(m_entry, row + 1, 0, 1, 2);
     m_grid->addWidget(m_refusal, row + 2, 0, 1, 2);
+    // Choosing to enter a puzzle puts the cursor in the field.
+    connect(m_enter, &QRadioButton::clicked, m_entry, [this] { m_entry->setFocus(); });
     connect(m_entry, &QPlainTextEdit::textChanged, this, [this] {
         m_enter->setChecked(true);
         m_refusal->hide();
@@ -181,9 +236,23 @@ void NewGameDialog::createButtons()
     m_grid->addWidget(buttons, kPrintingRow + 1, 0, 1, 2);
 }
 
+bool NewGameDialog::checking() const
+{
+    return m_checker->busy();
+}
+
 // Enter in the text field starts, as everywhere else in the dialog; Shift+Enter breaks a line.
+// A choice's access key chooses it at once: a button's own handling clicks it only after showing
+// the press for a moment, and an Enter typed meanwhile would start the choice before it.
 bool NewGameDialog::eventFilter(QObject *watched, QEvent *event)
 {
+    auto *button = qobject_cast<QRadioButton *>(watched);
+    if (button && event->type() == QEvent::Shortcut
+        && !static_cast<QShortcutEvent *>(event)->isAmbiguous()) {
+        button->setFocus(Qt::ShortcutFocusReason);
+        button->click();
+        return true;
+    }
     if (watched == m_entry && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
@@ -210,7 +279,7 @@ std::optional<NewGameChoice> NewGameDialog::chosen()
     } else if (m_enter->isChecked()) {
         const games::Entry entry = games::entered(m_entry->toPlainText());
         if (!entry.puzzle) {
-            refuse(entry.refusal);
+            refuse(entry.refusal, entry.refusedAt);
             return std::nullopt;
         }
         choice.kind = NewGameChoice::Kind::Entered;
@@ -226,20 +295,42 @@ std::optional<NewGameChoice> NewGameDialog::chosen()
 
 void NewGameDialog::start()
 {
-    const std::optional<NewGameChoice> choice = chosen();
-    if (!choice)
+    m_checker->cancel();
+    // An entered puzzle is checked off the interface thread: played, or refused, once checked.
+    if (m_enter->isChecked()) {
+        m_checker->check(m_entry->toPlainText());
         return;
+    }
+    if (const std::optional<NewGameChoice> choice = chosen())
+        play(*choice);
+}
+
+void NewGameDialog::checked(const games::Entry &entry)
+{
+    if (!entry.puzzle) {
+        refuse(entry.refusal, entry.refusedAt);
+        return;
+    }
+    NewGameChoice choice;
+    choice.kind = NewGameChoice::Kind::Entered;
+    choice.puzzle = *entry.puzzle;
+    play(choice);
+}
+
+void NewGameDialog::play(const NewGameChoice &choice)
+{
     if (m_confirmLeaving && !m_confirmLeaving(this)) {
         reject();
         return;
     }
-    m_choice = *choice;
+    m_choice = choice;
     accept();
 }
 
 // The dialog stays open with the player's text, the reason shown under it and told to a screen
-// reader both as an alert and as the field's description.
-void NewGameDialog::refuse(const QString &why)
+// reader both as an alert and as the field's description; the character refused, if any, is
+// selected, so that typing replaces it.
+void NewGameDialog::refuse(const QString &why, qsizetype at)
 {
     m_refusal->setText(why);
     m_refusal->show();
@@ -247,4 +338,10 @@ void NewGameDialog::refuse(const QString &why)
     QAccessibleEvent alert(m_refusal, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
     m_entry->setFocus();
+    if (at < 0)
+        return;
+    QTextCursor cursor = m_entry->textCursor();
+    cursor.setPosition(int(at));
+    cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+    m_entry->setTextCursor(cursor);
 }

@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 
+class PuzzleMaker;
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
@@ -36,13 +37,17 @@ class NewGameDialog : public QDialog
     Q_OBJECT
 
 public:
+    // `level` comes chosen; the numbered puzzle starts from `current` when it is one.
     // `resume` describes a kept game to offer first; `notice` tells of a kept game that could not
     // be read. `confirmLeaving` is asked, over the dialog, once the choice can be played: false
     // keeps the game in progress and closes the dialog.
-    NewGameDialog(engine::Level level, const std::optional<QString> &resume, const QString &notice,
+    NewGameDialog(engine::Level level, const games::Puzzle &current,
+                  const std::optional<QString> &resume, const QString &notice,
                   std::function<bool(QWidget *)> confirmLeaving, QWidget *parent);
 
     const NewGameChoice &choice() const { return m_choice; }
+    // An entered puzzle is being checked, off the interface thread.
+    bool checking() const;
 
     // The kept game's puzzle, printed when the game to resume is chosen.
     void setResumedPuzzle(const games::Puzzle &puzzle) { m_resumedPuzzle = puzzle; }
@@ -66,8 +71,10 @@ private:
     // What is chosen; nothing when the entered text is refused.
     std::optional<NewGameChoice> chosen();
     void start();
+    void checked(const games::Entry &entry);
+    void play(const NewGameChoice &choice);
     void print();
-    void refuse(const QString &why);
+    void refuse(const QString &why, qsizetype at = -1);
 
     std::function<bool(QWidget *)> m_confirmLeaving;
     NewGameChoice m_choice;
@@ -86,4 +93,5 @@ private:
     QSpinBox *m_printCount = nullptr;
     QComboBox *m_perPage = nullptr;
     QCheckBox *m_solutions = nullptr;
+    PuzzleMaker *m_checker = nullptr;
 };

@@ -1,5 +1,6 @@
-// Generates puzzles on a worker thread, so that the window never waits for the engine; a sign of
-// work with a cancel button appears when a puzzle takes longer than a moment.
+// Generates puzzles, and checks the ones the player enters, on a worker thread, so that the window
+// never waits for the engine; a sign of work with a cancel button appears when a puzzle takes
+// longer than a moment.
 #include "window/PuzzleMaker.h"
 
 #include "engine/generator.h"
@@ -8,7 +9,7 @@
 #include <QProgressDialog>
 #include <QTimer>
 
-PuzzleMaker::PuzzleMaker(QWidget *window, Generator generator)
+PuzzleMaker::PuzzleMaker(QWidget *window, Generator generator, Checker checker)
     : QObject(window)
     , m_window(window)
     , m_generator(
@@ -16,6 +17,7 @@ PuzzleMaker::PuzzleMaker(QWidget *window, Generator generator)
                     : Generator([](engine::Level level, std::uint64_t seed, std::stop_token stop) {
                           return engine::generate(level, seed, std::move(stop));
                       }))
+    , m_checker(checker ? std::move(checker) : Checker(games::entered))
     , m_patience(new QTimer(this))
 {
     m_patience->setSingleShot(true);
@@ -25,12 +27,18 @@ PuzzleMaker::PuzzleMaker(QWidget *window, Generator generator)
 
 PuzzleMaker::~PuzzleMaker() = default;
 
-void PuzzleMaker::start(engine::Level level, std::uint64_t number)
+unsigned PuzzleMaker::begin(const char16_t *work)
 {
     cancel();
-    const unsigned run = ++m_run;
+    m_work = work;
     m_busy = true;
     m_patience->start();
+    return ++m_run;
+}
+
+void PuzzleMaker::start(engine::Level level, std::uint64_t number)
+{
+    const unsigned run = begin(texts::kPreparing);
     // Assigning stops and joins the worker of a run given up.
     m_worker
         = std::jthread([this, run, level, number, generator = m_generator](std::stop_token stop) {
@@ -41,6 +49,18 @@ void PuzzleMaker::start(engine::Level level, std::uint64_t number)
               QMetaObject::invokeMethod(
                   this, [this, run, puzzle] { finish(run, puzzle); }, Qt::QueuedConnection);
           });
+}
+
+void PuzzleMaker::check(const QString &text)
+{
+    const unsigned run = begin(texts::kChecking);
+    m_worker = std::jthread([this, run, text, checker = m_checker](std::stop_token stop) {
+        const games::Entry entry = checker(text);
+        if (stop.stop_requested())
+            return;
+        QMetaObject::invokeMethod(
+            this, [this, run, entry] { finishCheck(run, entry); }, Qt::QueuedConnection);
+    });
 }
 
 void PuzzleMaker::cancel()
@@ -58,6 +78,14 @@ void PuzzleMaker::finish(unsigned run, const games::Puzzle &puzzle)
     emit made(puzzle);
 }
 
+void PuzzleMaker::finishCheck(unsigned run, const games::Entry &entry)
+{
+    if (run != m_run)
+        return;
+    stopWaiting();
+    emit checked(entry);
+}
+
 void PuzzleMaker::stopWaiting()
 {
     m_busy = false;
@@ -69,7 +97,7 @@ void PuzzleMaker::showProgress()
 {
     if (!m_busy || m_progress)
         return;
-    auto *progress = new QProgressDialog(QString::fromUtf16(texts::kPreparing),
+    auto *progress = new QProgressDialog(QString::fromUtf16(m_work),
                                          QString::fromUtf16(texts::kCancel), 0, 0, m_window);
     progress->setObjectName(QStringLiteral("preparing"));
     progress->setWindowTitle(QString::fromUtf16(texts::kNewGameTitle));

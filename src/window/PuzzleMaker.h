@@ -1,5 +1,6 @@
-// Generates puzzles on a worker thread, so that the window never waits for the engine; a sign of
-// work with a cancel button appears when a puzzle takes longer than a moment.
+// Generates puzzles, and checks the ones the player enters, on a worker thread, so that the window
+// never waits for the engine; a sign of work with a cancel button appears when a puzzle takes
+// longer than a moment.
 #pragma once
 
 #include "engine/grader.h"
@@ -27,32 +28,40 @@ class PuzzleMaker : public QObject
 public:
     using Generator
         = std::function<std::optional<engine::Grid>(engine::Level, std::uint64_t, std::stop_token)>;
+    using Checker = std::function<games::Entry(const QString &)>;
 
     // How long a puzzle may take before the sign of work shows.
     static constexpr std::chrono::milliseconds kPatience {100};
 
-    // The sign of work is shown over `window`. The generator is the engine's unless a test
-    // gives its own.
-    explicit PuzzleMaker(QWidget *window, Generator generator = {});
+    // The sign of work is shown over `window`. The generator and the checker are the engine's
+    // unless a test gives its own.
+    explicit PuzzleMaker(QWidget *window, Generator generator = {}, Checker checker = {});
     ~PuzzleMaker() override;
 
     // Starts the puzzle of a level and number; a puzzle still being made is given up.
     void start(engine::Level level, std::uint64_t number);
+    // Starts checking a text the player entered, in the same way.
+    void check(const QString &text);
     void cancel();
     bool busy() const { return m_busy; }
 
 signals:
     void made(const games::Puzzle &puzzle);
+    void checked(const games::Entry &entry);
 
 private:
+    unsigned begin(const char16_t *work);
     void finish(unsigned run, const games::Puzzle &puzzle);
+    void finishCheck(unsigned run, const games::Entry &entry);
     void stopWaiting(); // no more busy, no sign of work
     void showProgress();
     void hideProgress();
 
     QWidget *m_window;
     Generator m_generator;
+    Checker m_checker;
     QTimer *m_patience;
+    const char16_t *m_work = nullptr; // what the sign of work says
     QPointer<QProgressDialog> m_progress;
     unsigned m_run = 0; // a result of a run given up arrives late and is dropped
     bool m_busy = false;

@@ -89,9 +89,11 @@ void BoardCell::setExplanation(const CellExplanation &explanation)
         return;
     m_explanation = explanation;
     updateBase();
+    update();
 }
 
-// A wrong digit pointed out outshines the digit being followed.
+// A wrong digit pointed out outshines the digit being followed. The cell is painted again only
+// when its base colour, its marks or its lit mark change.
 void BoardCell::updateBase()
 {
     const QColor base = m_explanation.wrong ? kWrong
@@ -102,7 +104,17 @@ void BoardCell::updateBase()
         colours.setColor(QPalette::Base, base);
         setPalette(colours);
     }
-    update();
+    // The marks shown (none under a digit) and which of them stands out.
+    const game::Marks marks = game::isEmpty(m_game.state(), m_index)
+                                  ? m_game.state().board.marks[std::size_t(m_index)]
+                                  : game::Marks(0);
+    const bool litMark = m_litDigit > 0 && (marks & engine::digitBit(m_litDigit)) != 0;
+    const std::uint32_t look
+        = std::uint32_t(marks) | (litMark ? std::uint32_t(m_litDigit) << 16 : 0u);
+    if (look != m_look) {
+        m_look = look;
+        update();
+    }
 }
 
 void BoardCell::paintEvent(QPaintEvent *event)

@@ -6,6 +6,7 @@
 
 #include <QLineEdit>
 
+#include <cstdint>
 #include <functional>
 
 class QMenu;
@@ -29,7 +30,8 @@ public:
     BoardCell(const game::Game &game, int index, QWidget *parent);
 
     // The digit the player follows: a cell showing it is tinted and its mark stands out; 0 lights
-    // nothing.
+    // nothing. Also where the window says the game has changed: the cell is painted again only
+    // when what it shows besides its text has changed.
     void setLitDigit(int digit);
     bool isLit() const;
 
@@ -58,5 +60,7 @@ private:
     int m_index;
     int m_litDigit = 0;
     CellExplanation m_explanation;
+    // What the last painting showed of the marks and the tint, to paint only on a change.
+    std::uint32_t m_look = 0;
     std::function<void(QMenu &)> m_extendMenu;
 };

@@ -27,11 +27,16 @@ Puzzle magazine();
 // The generated puzzle of a level and number, from the engine's grid of it.
 Puzzle generated(engine::Level level, std::uint64_t number, const engine::Grid &givens);
 
+// A text the player may enter is never longer than this: a drawn grid copied from a web page
+// takes a few KiB, and reading a text of this size stays well within a moment.
+inline constexpr int kLongestEntry = 64 * 1024;
+
 // What the player typed or pasted: a puzzle with one solution, or why it cannot be played.
 struct Entry
 {
     std::optional<Puzzle> puzzle;
     QString refusal;
+    qsizetype refusedAt = -1; // where in the text a character is refused, -1 for no character
 };
 Entry entered(const QString &text);
 

@@ -15,6 +15,17 @@ const auto kMagazine = QStringLiteral("di enigmistica");
 // The information box's title, whichever puzzle it tells of.
 const auto kInfoTitle = QStringLiteral("Duvive Z°3 - Ededezi Derore ");
 
+// A character as a refusal names it: itself in quotes when it can be seen, its code when it is a
+// control, a blank, a mark that would join the quote, or anything else that cannot be seen.
+QString characterNamed(char32_t character)
+{
+    const bool seen
+        = QChar::isPrint(character) && !QChar::isSpace(character) && !QChar::isMark(character);
+    return seen ? QStringLiteral("«%1»").arg(QString::fromUcs4(&character, 1))
+                : QStringLiteral("il carattere U+")
+                      + QString::number(uint(character), 16).toUpper().rightJustified(4, u'0');
+}
+
 QString authorLine()
 {
     return QStringLiteral(" Codice a cura di ") + kAuthor + u' ';
@@ -217,11 +228,11 @@ QString refusal(const engine::ReadError &error)
     case engine::ReadError::Kind::None:
         break;
     case engine::ReadError::Kind::BadCharacter:
-        return QStringLiteral("Riga %1, colonna %2 del testo: «%3» non è una casella: servono le "
+        return QStringLiteral("Riga %1, colonna %2 del testo: %3 non è una casella: servono le "
                               "cifre da 1 a 9, e il punto o lo 0 per una casella vuota.")
             .arg(error.line)
             .arg(error.column)
-            .arg(QString::fromUcs4(&error.character, 1));
+            .arg(characterNamed(error.character));
     case engine::ReadError::Kind::CellCount:
         return error.cells == 1
                    ? QStringLiteral("Trovata 1 casella: ne servono 81.")

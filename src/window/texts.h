@@ -77,6 +77,9 @@ inline constexpr auto kEnterFieldName = u"Rompicapo da inserire";
 inline constexpr auto kEnterHint
     = u"Una riga di 81 caselle o il disegno della griglia: cifre da 1 a 9, punto o 0 per le "
       u"caselle vuote.";
+inline constexpr auto kTooLong
+    = u"Testo troppo lungo per un rompicapo: il campo ne tiene al massimo 65536 caratteri, e resta "
+      u"com'era.";
 inline constexpr auto kStart = u"Inizia";
 inline constexpr auto kCancel = u"Annulla";
 inline constexpr auto kLeaveQuestion = u"Abbandonare la partita in corso?";
@@ -87,7 +90,11 @@ inline constexpr auto kResume = u"&Riprendi la partita interrotta";
 QString resumeDescription(const QString &caption, int emptyCells);
 QString unreadableKeptGame(const QString &movedTo); // empty when it could not be moved
 QString cannotKeep(const QString &path);
+inline constexpr auto kNotKeeping
+    = u"Un'altra finestra del gioco conserva già la sua partita: questa partita non sarà "
+      u"conservata.";
 inline constexpr auto kPreparing = u"Preparazione del rompicapo…";
+inline constexpr auto kChecking = u"Controllo del rompicapo inserito…";
 
 // Printing from the new-game dialog.
 inline constexpr auto kPrint = u"&Stampa…";

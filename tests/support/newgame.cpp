@@ -38,6 +38,10 @@ bool NewGameDialogs::eventFilter(QObject *watched, QEvent *event)
             [this, shown] {
                 if (shown)
                     m_action(*shown);
+                // A check that failed inside the action left the dialog open: close it, so that
+                // the test ends with its failure instead of waiting for ever.
+                if (shown && shown->isVisible() && QTest::currentTestFailed())
+                    shown->reject();
             },
             Qt::QueuedConnection);
     }
@@ -63,6 +67,8 @@ QString refusalIn(const NewGameDialog &dialog)
 void pressStart(NewGameDialog &dialog)
 {
     QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("start")), Qt::LeftButton);
+    // An entered puzzle is checked off the interface thread: the dialog answers once it is.
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.checking(), 10000);
 }
 
 void pressCancel(NewGameDialog &dialog)

@@ -34,7 +34,7 @@ private:
 QRadioButton *choiceIn(const NewGameDialog &dialog, const char *name);
 QPlainTextEdit *entryIn(const NewGameDialog &dialog);
 QString refusalIn(const NewGameDialog &dialog); // empty while nothing is refused
-void pressStart(NewGameDialog &dialog);
+void pressStart(NewGameDialog &dialog); // and waits for the check of an entered puzzle
 void pressCancel(NewGameDialog &dialog);
 
 // Presses "&Nuova partita", lets the action drive the dialog, and waits until the game it started

@@ -35,15 +35,26 @@ def expect(condition, message):
     print("ok:", message)
 
 
-def wait_for(predicate, what, timeout=10.0, pause=time.sleep):
-    """Returns the predicate's first true value; pause(seconds) runs between tries."""
+# How long anything the game does may take before a test calls it a failure. Far above what a quiet
+# machine needs (well under a second), so that a loaded machine running the sanitized build does
+# not fail a test its code passes; every wait ends as soon as what it waits for is there.
+PATIENCE = 60.0
+
+
+def wait_for(predicate, what, timeout=PATIENCE, pause=time.sleep, transient=()):
+    """Returns the predicate's first true value; pause(seconds) runs between tries. An exception
+    of a kind in transient (an object that went away while it was read) counts as not yet."""
     deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        value = predicate()
+    while True:
+        try:
+            value = predicate()
+        except transient:
+            value = None
         if value:
             return value
+        if time.monotonic() >= deadline:
+            raise Failure(f"timed out after {timeout:.0f} s waiting for {what}")
         pause(0.05)
-    raise Failure(f"timed out waiting for {what}")
 
 
 def run_on_private_display(run, *arguments):

@@ -25,8 +25,10 @@ import subprocess
 import sys
 import time
 
+import harness
 from harness import expect, run_on_private_display, wait_for, xwin
 from xwin import cell_rect
+from Xlib import X
 
 FRAME = xwin.FRAME_COLOUR
 BOX = (192, 192, 255)
@@ -86,20 +88,37 @@ def read_givens(image, shapes):
     return line
 
 
-def new_game_dialog(screen):
+def focused(screen, window, what):
+    """Waits until keys typed go to the window: a window manager gives a window shown the focus
+    some time after it is drawn, and a key typed before would go elsewhere."""
+    wait_for(lambda: screen.focused(window), f"the keyboard focus in {what}")
+
+
+def new_game_dialog(screen, window):
+    focused(screen, window, "the game's window")
     screen.chord("Alt_L", "n")
-    return wait_for(lambda: screen.titled(NEW_GAME), "the 'Nuova partita' dialog")
+    dialog = wait_for(lambda: screen.titled(NEW_GAME), "the 'Nuova partita' dialog")
+    focused(screen, dialog[0], "the dialog")
+    return dialog
+
+
+def box(screen, title, what):
+    """Waits for a message box, with the keyboard focus in it."""
+    boxes = wait_for(lambda: screen.titled(title), what)
+    focused(screen, boxes[0], what)
+    return boxes
 
 
 def play_new_game(screen, window, engine, shapes):
     """Starts a Medio game with the keyboard alone, reads it, types into it, verifies, solves."""
     before = read_givens(screen.grab(*screen.rectangle(window)), shapes)
-    new_game_dialog(screen)
+    new_game_dialog(screen, window)
+    # Typed as fast as a player types: Enter starts the level the access key chose just before.
     screen.chord("Alt_L", "m")
-    time.sleep(0.3)  # an access key's click is animated: it lands a tenth of a second later
+    time.sleep(0.05)
     screen.key("Return")
     # The player has written digits: leaving the game is asked first, and answered Sì.
-    wait_for(lambda: screen.titled(BOX_TITLE), "the question before the game is left")
+    box(screen, BOX_TITLE, "the question before the game is left")
     screen.chord("Alt_L", "s")
     wait_for(lambda: not screen.titled(NEW_GAME), "the dialog to close")
 
@@ -117,10 +136,11 @@ def play_new_game(screen, window, engine, shapes):
 
     # The focus is on the first empty cell: a digit typed is drawn there.
     first = givens.index(".")
+    focused(screen, window, "the game's window")
     screen.key("5")
     wait_for(lambda: has_digit(screen, window, first), f"the 5 typed into cell {first + 1}")
     screen.chord("Alt_L", "v")
-    wait_for(lambda: screen.titled(" Messaggio di errore"), "the empty-cell message")
+    box(screen, " Messaggio di errore", "the empty-cell message")
     screen.key("Return")
     wait_for(lambda: not screen.titled(" Messaggio di errore"), "the message to close")
     # Alt+R is shared with "&Regole": a click on "&Risolvi".
@@ -131,8 +151,9 @@ def play_new_game(screen, window, engine, shapes):
     wait_for(lambda: all(dark_in(screen.grab(*screen.rectangle(window)), cell_rect(index)) > 30
                          for index, given in enumerate(givens) if given == "."),
              "the solution in every cell")
+    focused(screen, window, "the game's window")
     screen.chord("Alt_L", "v")
-    wait_for(lambda: screen.titled("Messaggio sulla soluzione"), "the verdict on the solution")
+    box(screen, "Messaggio sulla soluzione", "the verdict on the solution")
     screen.key("Return")
     wait_for(lambda: not screen.titled("Messaggio sulla soluzione"), "the verdict to close")
     print(f"ok: a Medio game started from the keyboard: {givens}, one solution; typed, "
@@ -142,19 +163,23 @@ def play_new_game(screen, window, engine, shapes):
 
 def paste_malformed(screen, window, shapes, givens):
     """A puzzle with a letter in it, pasted into the dialog, is refused there."""
-    clipboard = subprocess.Popen(["xclip", "-selection", "clipboard", "-loops", "1"],
-                                 stdin=subprocess.PIPE, text=True)
+    # Held in the foreground for as many requests as the game makes (it may ask what the clipboard
+    # holds before it asks for the text), until the test ends it.
+    clipboard = subprocess.Popen(["xclip", "-selection", "clipboard", "-quiet"],
+                                 stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                                 stderr=subprocess.DEVNULL, text=True)
     clipboard.stdin.write(givens[:40] + "x" + givens[41:])
     clipboard.stdin.close()
     try:
+        # Pasted only once xclip holds the clipboard: a paste before would find it empty.
+        clipboard_atom = screen.atom("CLIPBOARD")
+        wait_for(lambda: screen.display.get_selection_owner(clipboard_atom) != X.NONE,
+                 "xclip to hold the clipboard")
         # The game was solved: no question this time.
-        dialog = new_game_dialog(screen)[0]
+        dialog = new_game_dialog(screen, window)[0]
+        # Alt+E puts the cursor in the text field; the keys after it act in their order.
         screen.chord("Alt_L", "e")
-        time.sleep(0.3)
-        screen.key("Tab")
-        time.sleep(0.2)
         screen.chord("Control_L", "v")
-        time.sleep(0.2)
         screen.key("Return")
         refusal = (128, 0, 0)
         wait_for(lambda: screen.grab(*screen.rectangle(dialog)).contains(refusal),
@@ -172,14 +197,14 @@ def paste_malformed(screen, window, shapes, givens):
 def start_and_type(screen, window, shapes):
     """A new Facile game with a digit typed into its first empty cell: its givens and that cell."""
     before = read_givens(screen.grab(*screen.rectangle(window)), shapes)
-    new_game_dialog(screen)  # the board was solved: no question
+    new_game_dialog(screen, window)  # the board was solved: no question
     screen.chord("Alt_L", "f")
-    time.sleep(0.3)
     screen.key("Return")
     wait_for(lambda: not screen.titled(NEW_GAME), "the dialog to close")
     givens = wait_for(lambda: (lambda line: line if line != before else None)(
         read_givens(screen.wait_drawn(window), shapes)), "the Facile board")
     first = givens.index(".")
+    focused(screen, window, "the game's window")
     screen.key("8")
     wait_for(lambda: has_digit(screen, window, first), f"the 8 typed into cell {first + 1}")
     return givens, first
@@ -213,15 +238,16 @@ def mark_undo_redo(screen, window):
 def enter_given_cell(screen, window, move, landing, digit):
     """Moves into a given cell; expects one box, then the focus on the landing cell."""
     move()
-    boxes = wait_for(lambda: screen.titled(BOX_TITLE), "the 'qui non va bene' box")
+    boxes = box(screen, BOX_TITLE, "the 'qui non va bene' box")
     expect(len(boxes) == 1, "one box answers the move into a given cell")
     screen.key("Return")
     wait_for(lambda: not screen.titled(BOX_TITLE), "the box to close")
-    # The focus that comes back to the given cell when the box closes must not raise a second.
-    time.sleep(0.5)
-    expect(not screen.titled(BOX_TITLE), "no second box after the first closed")
+    focused(screen, window, "the game's window")
     screen.key(digit)
     wait_for(lambda: has_digit(screen, window, landing), f"the {digit} typed into cell {landing + 1}")
+    # The focus that comes back to the given cell when the box closes must not raise a second:
+    # the game handles that before the digit typed after it, so none can come later than this.
+    expect(not screen.titled(BOX_TITLE), "no second box after the first closed")
     print(f"ok: the focus landed on the first empty cell, {landing + 1}")
 
 
@@ -292,14 +318,14 @@ def run(game, engine, screenshot):
         # A game typed into, the window closed: the next start offers it back, the same.
         givens, typed = start_and_type(screen, window, shapes)
         screen.close(window)
-        status = process.wait(timeout=10)
+        status = process.wait(timeout=harness.PATIENCE)
         expect(status == 0, f"closing the window ends the program with status {status}")
         process = subprocess.Popen([game])
         window = screen.find(xwin.GAME_TITLE_PREFIX)
         image = screen.wait_drawn(window)
         expect(read_givens(image, shapes) == magazine, "the game starts on the magazine's puzzle")
         expect(not screen.titled(BOX_TITLE), "no box at start")
-        new_game_dialog(screen)  # the kept game comes selected
+        new_game_dialog(screen, window)  # the kept game comes selected
         screen.key("Return")
         wait_for(lambda: not screen.titled(NEW_GAME), "the dialog to close")
         wait_for(lambda: read_givens(screen.wait_drawn(window), shapes) == givens,
@@ -310,7 +336,7 @@ def run(game, engine, screenshot):
         print("ok: the game typed into, closed and started again is resumed with the same board")
 
         screen.close(window)
-        status = process.wait(timeout=10)
+        status = process.wait(timeout=harness.PATIENCE)
         expect(status == 0, f"closing the window ends the program with status {status}")
     finally:
         if process.poll() is None:

@@ -36,8 +36,11 @@ def pump(seconds):
             time.sleep(0.01)
 
 
-def wait_for(predicate, what, timeout=15.0):
-    return harness.wait_for(predicate, what, timeout, pause=pump)
+def wait_for(predicate, what):
+    """Waits while pumping the bus's events. An object read while the game takes it away (a box
+    closing, a dialog's children) raises a GLib error: that reading is only not done yet."""
+    from gi.repository import GLib
+    return harness.wait_for(predicate, what, pause=pump, transient=(GLib.Error,))
 
 
 def find_application(pyatspi, name):
@@ -162,6 +165,16 @@ def run(game):
     screen = xwin.Screen()
     # A window manager gives the window the keyboard focus, as on a desktop.
     manager = xwin.start_window_manager(screen)
+    # Listening for focus events before the game starts: the game asks the registry which events
+    # are listened for as it starts, and learns of a later listener only some time after, so a
+    # listener registered just before the Tab could miss its event on a loaded machine.
+    focused = []
+
+    def on_focus(event):
+        if event.detail1 == 1:
+            focused.append(event.source.name)
+
+    pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
     process = subprocess.Popen([game], env=environment)
     try:
         application = find_application(pyatspi, "Sudoku")
@@ -192,21 +205,18 @@ def run(game):
                   if label.name.startswith("  R E G O L A")]
         expect(len(labels) == 1, "the rules label")
 
-        xwin_window = screen.find(xwin.GAME_TITLE_PREFIX)
-        screen.wait_drawn(xwin_window)
+        xwin_window = screen.find(xwin.GAME_TITLE_PREFIX, timeout=harness.PATIENCE)
+        screen.wait_drawn(xwin_window, timeout=harness.PATIENCE)
+        # A key goes where the keyboard focus is: typed only once the window manager has made the
+        # window active and the game has put the focus on cell 1.
+        wait_for(lambda: cells[0].getState().contains(pyatspi.STATE_FOCUSED),
+                 "the focus on cell 1")
         screen.key("9")
         text = cells[0].queryText()
         wait_for(lambda: text.getText(0, -1) == "9", "the typed 9 to read back from cell 1")
         print("ok: a digit typed with a real key event reads back through the Text interface")
 
-        focused = []
-
-        def on_focus(event):
-            if event.detail1 == 1:
-                focused.append(event.source.name)
-
-        pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
-        pump(0.2)
+        focused.clear()
         screen.key("Tab")
         wait_for(lambda: "Casella 2, riga 1, colonna 2" in focused, "the focus event of cell 2")
         print("ok: the focus event names the cell the focus moves to")
@@ -252,7 +262,7 @@ def run(game):
         refuse_malformed(pyatspi, application, buttons["Nuova partita"], givens)
 
         screen.close(xwin_window)
-        status = process.wait(timeout=10)
+        status = process.wait(timeout=harness.PATIENCE)
         expect(status == 0, f"the game ends with status {status}")
     finally:
         if process.poll() is None:
