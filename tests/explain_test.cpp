@@ -211,10 +211,12 @@ void ExplainTest::struckCandidatesShownThenStruck()
         explain(*form);
         next = game::explain(form->game().state());
     }
+    QVERIFY2(!next.step.eliminations.empty(), "the singles carried out never stalled");
     const game::Board before = form->game().state().board;
     explain(*form);
     QVERIFY(shown(*form).startsWith(
         QString::fromStdString(engine::techniqueTitle(next.step.technique)) + u':'));
+    QCOMPARE(outlinedCells(*form), cellsOf(next.step));
     for (const engine::Elimination &elimination : next.step.eliminations) {
         QWidget *struck = cell(*form, elimination.cell);
         const int digit = engine::firstDigit(elimination.digits);
