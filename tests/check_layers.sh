@@ -25,7 +25,7 @@ forbid() { # folder, pattern of forbidden includes, why
 widgets='Q(Widget|Application|LineEdit|PushButton|Label|GroupBox|Frame|MessageBox|Style|Layout)|QtWidgets'
 forbid board "toolkit/|checks/|window/|engine/|game/|keeping/|cli/|Q" "the other folders or Qt"
 forbid checks "window/|cli/|$widgets" "the window or widgets"
-forbid toolkit "board/|checks/|window/|engine/|cli/" "the game's folders"
+forbid toolkit "board/|checks/|window/|engine/|game/|keeping/|cli/" "the game's folders"
 forbid keeping "toolkit/|checks/|window/|cli/|$widgets" "the window, the toolkit or widgets"
 forbid game "toolkit/|checks/|window/|keeping/|cli/|Q" "the window, the kept game, the command line or Qt"
 forbid engine "toolkit/|checks/|window/|keeping/|game/|cli/|Q" "the game's window, the game model, the command line or Qt"

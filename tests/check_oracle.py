@@ -1,14 +1,20 @@
 #!/usr/bin/python3
 """The engine's solver and counter against an independent one: Debian's qqwing.
 
-Has qqwing generate puzzles at each of its levels, derives from them puzzles with several
-solutions (givens taken away) and puzzles that are often contradictory (a digit added), and
-checks that sudoku-engine's solutions and counts agree with qqwing's on every one.
+Takes a fixed set of puzzles: the engine's numbered puzzles of every level, each also with two
+givens taken away (often several solutions) and with one digit added (often none), and a few
+puzzles known to be hard for a search. Checks that sudoku-engine's solutions and counts agree with
+qqwing's on every one.
 
-    check_oracle.py SUDOKU_ENGINE [PER_LEVEL]      (300 by default)
+The work is the same on every run: the puzzles come from fixed numbers and a fixed random
+sequence, qqwing answers them in batches of a fixed size, and every call of either program has
+its own time limit. Each call's time is printed and the slowest named at the end, so that a slow
+run shows where it waited.
 
-Exits 0 when they agree, 1 at the first disagreement (printing the puzzle), and under CI=true 1
-when qqwing is missing (77, skipped, elsewhere).
+    check_oracle.py SUDOKU_ENGINE [PER_LEVEL]      (300 a level by default)
+
+Exits 0 when they agree, 1 at the first disagreement (printing the puzzle) or when a call fails
+or runs out of time, and under CI=true 1 when qqwing is missing (77, skipped, elsewhere).
 """
 
 import os
@@ -16,18 +22,64 @@ import random
 import shutil
 import subprocess
 import sys
+import time
 
-LEVELS = {"simple": 20, "easy": 1.0, "intermediate": 1.0, "expert": 1.0, "any": 1.0}
+LEVELS = ["facile", "medio", "difficile", "diabolico"]
+FIRST_NUMBER = 2026
+BATCH = 100
+# Seconds for one call. On a quiet machine the slowest takes a few seconds; the margin is for a
+# machine busy with other work.
+CALL_LIMIT = 60
+
+# Hard for some exact solvers: two 17-given puzzles, and a puzzle built against depth-first
+# search. (Puzzles without a solution that only a long search proves are left to the engine's
+# own tests: qqwing's search takes seconds to minutes on them, in a random order.)
+HARD = [
+    ".......12.5.4............3.7..6..4....1..........8....92....8.....51.7.......3...",
+    "8..........36......7..9.2...5...7.......457.....1...3...1....68..85...1..9....4..",
+    ".......1.4.........2...........5.4.7..8...3....1.9....3..4..2...5.1........8.6...",
+]
 
 
-def qqwing(*arguments, stdin=None):
-    return subprocess.run(["qqwing", *arguments], input=stdin, capture_output=True, text=True,
-                          check=True).stdout
+class Calls:
+    """Runs the programs, each call with its own time limit, and remembers the slowest."""
+
+    def __init__(self):
+        self.slowest = (0.0, "none")
+
+    def run(self, name, command, stdin_text=""):
+        started = time.monotonic()
+        try:
+            result = subprocess.run(command, input=stdin_text, capture_output=True, text=True,
+                                    timeout=CALL_LIMIT)
+        except subprocess.TimeoutExpired:
+            raise SystemExit(f"FAILED: {name} ran out of its {CALL_LIMIT} s")
+        took = time.monotonic() - started
+        print(f"{took:6.2f} s  {name}")
+        if took > self.slowest[0]:
+            self.slowest = (took, name)
+        return result
 
 
-def qqwing_answers(puzzles):
+def qqwing_answers(calls, puzzles):
     """(solution or None, count capped at 2) for each puzzle, as qqwing finds them."""
-    out = qqwing("--solve", "--one-line", "--count-solutions", stdin="".join(p + "\n" for p in puzzles))
+    answers = []
+    for start in range(0, len(puzzles), BATCH):
+        batch = puzzles[start:start + BATCH]
+        result = calls.run(f"qqwing on puzzles {start + 1} to {start + len(batch)}",
+                           ["qqwing", "--solve", "--one-line", "--count-solutions"],
+                           "".join(p + "\n" for p in batch))
+        if result.returncode != 0:
+            raise SystemExit(f"FAILED: qqwing exited with {result.returncode}")
+        found = read_qqwing(result.stdout)
+        if len(found) != len(batch):
+            raise SystemExit(f"FAILED: could not read qqwing's answers: {len(found)} for "
+                             f"{len(batch)} puzzles")
+        answers += found
+    return answers
+
+
+def read_qqwing(out):
     answers, solution = [], None
     for line in out.splitlines():
         line = line.strip()
@@ -45,9 +97,9 @@ def qqwing_answers(puzzles):
     return answers
 
 
-def engine(binary, command, puzzles):
-    result = subprocess.run([binary, command], input="".join(p + "\n" for p in puzzles),
-                            capture_output=True, text=True)
+def engine(calls, binary, command, puzzles):
+    result = calls.run(f"sudoku-engine {command}", [binary, command],
+                       "".join(p + "\n" for p in puzzles))
     return result.stdout.splitlines()
 
 
@@ -86,25 +138,36 @@ def units():
 
 
 def main():
+    calls = Calls()
+    try:
+        return check(calls)
+    finally:
+        print(f"slowest call: {calls.slowest[1]}, {calls.slowest[0]:.2f} s")
+
+
+def check(calls):
     binary = sys.argv[1]
     per_level = int(sys.argv[2]) if len(sys.argv) > 2 else 300
     if not shutil.which("qqwing"):
         print("qqwing is not installed")
         return 1 if os.environ.get("CI") == "true" else 77
-    chooser = random.Random(2026)
     puzzles = []
-    for level, share in LEVELS.items():
-        count = share if isinstance(share, int) else int(per_level * share)
-        made = qqwing("--generate", str(count), "--difficulty", level, "--one-line").split()
-        print(f"qqwing made {len(made)} puzzles at level {level}")
+    for level in LEVELS:
+        made = calls.run(f"sudoku-engine generate --level {level}",
+                         [binary, "generate", "--level", level, "--seed", str(FIRST_NUMBER),
+                          "--count", str(per_level)]).stdout.split()
+        if len(made) != per_level:
+            print(f"FAILED: the engine made {len(made)} puzzles at level {level}")
+            return 1
         puzzles += made
-    puzzles += derived(puzzles, chooser)
-    expected = qqwing_answers(puzzles)
-    if len(expected) != len(puzzles):
-        print(f"could not read qqwing's answers: {len(expected)} for {len(puzzles)} puzzles")
+    puzzles += derived(puzzles, random.Random(FIRST_NUMBER)) + HARD
+    expected = qqwing_answers(calls, puzzles)
+    counts = engine(calls, binary, "count", puzzles)
+    solutions = engine(calls, binary, "solve", puzzles)
+    if len(counts) != len(puzzles) or len(solutions) != len(puzzles):
+        print(f"FAILED: the engine answered {len(counts)} counts and {len(solutions)} solutions "
+              f"for {len(puzzles)} puzzles")
         return 1
-    counts = engine(binary, "count", puzzles)
-    solutions = engine(binary, "solve", puzzles)
     tally = {0: 0, 1: 0, 2: 0}
     for puzzle, (solution, count), our_count, our_solution in zip(puzzles, expected, counts,
                                                                   solutions):

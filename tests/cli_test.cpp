@@ -2,6 +2,7 @@
 #include "cli/cli.h"
 #include "support/magazine.h"
 
+#include <QProcess>
 #include <QTest>
 
 #include <sstream>
@@ -35,6 +36,23 @@ Run run(const QStringList &arguments, const QString &input = {})
     return {status, QString::fromStdString(out.str()), QString::fromStdString(err.str())};
 }
 
+// The real program, its standard streams set up by the shell: `redirections` as written after
+// the command.
+Run runProgram(const QString &command, const QString &redirections, const QByteArray &input = {})
+{
+    QProcess process;
+    process.start(QStringLiteral("/bin/sh"),
+                  {QStringLiteral("-c"),
+                   QStringLiteral("exec \"$0\" %1 %2").arg(command, redirections),
+                   QStringLiteral(SUDOKU_ENGINE_PROGRAM)});
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(60000))
+        qFatal("sudoku-engine did not finish");
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
 } // namespace
 
 class CliTest : public QObject
@@ -45,6 +63,11 @@ private slots:
     void lines_data();
     void lines();
     void malformedLineNamesItsNumber();
+    void longLineIsSkipped_data();
+    void longLineIsSkipped();
+    void ioErrorsFail_data();
+    void ioErrorsFail();
+    void answersWhileInputWaits();
     void generateIsReproducible();
     void explainsStepByStep();
     void usage_data();
@@ -83,6 +106,26 @@ void CliTest::lines_data()
     QTest::newRow("grade, CRLF and a comma") << "grade" << magazine + ",x\r\n"
                                              << "facile\tnaked single\n"
                                              << 0;
+    // Alone, so that no malformed line sets the status first.
+    QTest::newRow("grade, several solutions alone") << "grade" << twoSolutions + "\n"
+                                                    << "multiple solutions\n"
+                                                    << 1;
+    QTest::newRow("grade, no solution alone")
+        << "grade" << QString::fromLatin1(kNoSolution) << "no solution\n"
+        << 1;
+    // The worst status wins, whatever comes after it.
+    QTest::newRow("solve, malformed then several solutions")
+        << "solve" << magazine.left(70) + "\n" + twoSolutions + "\n" + kNoSolution
+        << "invalid\nmultiple solutions\nno solution\n"
+        << 2;
+    QTest::newRow("count, malformed then no solution")
+        << "count"
+        << "x\n" + QString::fromLatin1(kNoSolution) << "invalid\n0\n"
+        << 2;
+    QTest::newRow("grade, malformed then several solutions")
+        << "grade"
+        << "x\n" + twoSolutions << "invalid\nmultiple solutions\n"
+        << 2;
     QTest::newRow("nothing in") << "solve"
                                 << ""
                                 << "" << 0;
@@ -101,10 +144,100 @@ void CliTest::lines()
 
 void CliTest::malformedLineNamesItsNumber()
 {
-    const Run result = run({"count"}, QString::fromLatin1(kMagazine) + "\n\nabc\n");
-    QCOMPARE(result.out, QStringLiteral("1\ninvalid\n"));
+    const QString magazine = QString::fromLatin1(kMagazine);
+    const Run result = run({"count"}, magazine + "\n\nabc\n" + magazine.left(70) + "\n\u00E8"
+                                          + magazine + "\n" + magazine);
+    QCOMPARE(result.out, QStringLiteral("1\ninvalid\ninvalid\ninvalid\n1\n"));
     QCOMPARE(result.err,
-             QStringLiteral("sudoku-engine: line 3: line 1, column 1: 'a' is not a cell\n"));
+             QStringLiteral("sudoku-engine: line 3, column 1: 'a' is not a cell\n"
+                            "sudoku-engine: line 4: 70 cells, 81 expected\n"
+                            "sudoku-engine: line 5, column 1: '\u00E8' is not a cell\n"));
+}
+
+// A line longer than 64 KiB is answered "invalid" and skipped to its end, whatever it holds;
+// the lines around it are answered as usual.
+void CliTest::longLineIsSkipped_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QByteArray>("err");
+    const QByteArray magazine(kMagazine);
+    QTest::newRow("64 KiB of blanks after a puzzle: kept")
+        << magazine + QByteArray(64 * 1024 - 81, ' ') << QByteArray("1\n") << QByteArray();
+    QTest::newRow("one byte more")
+        << magazine + QByteArray(64 * 1024 - 80, ' ') << QByteArray("invalid\n")
+        << QByteArray("sudoku-engine: line 2: line too long\n");
+    QTest::newRow("a megabyte of NULs") << QByteArray(1 << 20, '\0') << QByteArray("invalid\n")
+                                        << QByteArray("sudoku-engine: line 2: line too long\n");
+}
+
+void CliTest::longLineIsSkipped()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QByteArray, out);
+    QFETCH(QByteArray, err);
+    const std::string magazine(kMagazine);
+    std::istringstream in("# long line next\n" + line.toStdString() + "\n" + magazine + "\n");
+    std::ostringstream answers;
+    std::ostringstream messages;
+    const int status = cli::run({"count"}, in, answers, messages);
+    QCOMPARE(QByteArray::fromStdString(answers.str()), out + "1\n");
+    QCOMPARE(QByteArray::fromStdString(messages.str()), err);
+    QCOMPARE(status, err.isEmpty() ? 0 : 2);
+}
+
+// Standard input that cannot be read and standard output that cannot be written are failures,
+// said on standard error, never a quiet success.
+void CliTest::ioErrorsFail_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("redirections");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("input a directory") << "count"
+                                       << "< /"
+                                       << "sudoku-engine: cannot read the input: Is a directory\n";
+    QTest::newRow("input closed") << "solve"
+                                  << "<&-"
+                                  << "sudoku-engine: cannot read the input: Bad file descriptor\n";
+    QTest::newRow("output to a full disk")
+        << "solve"
+        << "> /dev/full"
+        << "sudoku-engine: cannot write the output: No space left on device\n";
+    QTest::newRow("help to a full disk")
+        << "--help"
+        << "> /dev/full"
+        << "sudoku-engine: cannot write the output: No space left on device\n";
+    QTest::newRow("generated puzzles to a full disk")
+        << "generate --level facile --count 2"
+        << "> /dev/full"
+        << "sudoku-engine: cannot write the output: No space left on device\n";
+}
+
+void CliTest::ioErrorsFail()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, redirections);
+    QFETCH(QString, message);
+    const Run result = runProgram(command, redirections, QByteArray(kMagazine) + "\n");
+    QCOMPARE(result.err, message);
+    QCOMPARE(result.status, cli::kIoError);
+}
+
+// Answers go out in large writes, yet someone typing puzzles gets each answer at once: they are
+// flushed whenever the program would wait for input.
+void CliTest::answersWhileInputWaits()
+{
+    QProcess process;
+    process.start(QStringLiteral(SUDOKU_ENGINE_PROGRAM), {QStringLiteral("count")});
+    QVERIFY(process.waitForStarted());
+    process.write(QByteArray(kMagazine) + "\n");
+    QByteArray out;
+    while (!out.contains('\n') && process.waitForReadyRead(30000))
+        out += process.readAllStandardOutput();
+    QCOMPARE(out, QByteArray("1\n"));
+    process.closeWriteChannel();
+    QVERIFY(process.waitForFinished());
+    QCOMPARE(process.exitCode(), 0);
 }
 
 void CliTest::generateIsReproducible()

@@ -3,6 +3,7 @@
 //
 // SUDOKU_FUZZ_INPUTS sets how many inputs (20,000 by default) and SUDOKU_FUZZ_SEED the first of
 // the run; a failure prints both, to replay it. scripts/fuzz runs it for longer.
+#include "engine/generator.h"
 #include "engine/grader.h"
 #include "engine/random.h"
 #include "engine/solver.h"
@@ -63,6 +64,61 @@ bool agrees(const engine::Grid &puzzle, const engine::Grid &solution)
     return engine::findRepeatedGiven(solution).kind == engine::ReadError::Kind::None;
 }
 
+// An independent counter, plain on purpose: each cell's digits worked out from its peers, a
+// guess on a cell with the fewest, no other reasoning. Stops at `limit` solutions.
+int plainCount(engine::Grid &grid, int limit)
+{
+    int bestCell = -1;
+    engine::Digits bestDigits = 0;
+    int fewest = 10;
+    for (int cell = 0; cell < board::kCells; ++cell) {
+        if (grid[std::size_t(cell)] != 0)
+            continue;
+        engine::Digits taken = 0;
+        for (std::uint8_t peer : engine::kPeerCells[std::size_t(cell)]) {
+            if (grid[peer] != 0)
+                taken = engine::Digits(taken | engine::digitBit(grid[peer]));
+        }
+        const auto digits = engine::Digits(engine::kAllDigits & ~taken);
+        if (engine::digitCount(digits) < fewest) {
+            fewest = engine::digitCount(digits);
+            bestCell = cell;
+            bestDigits = digits;
+        }
+    }
+    if (bestCell < 0)
+        return 1;
+    int found = 0;
+    for (int digit = 1; digit <= 9 && found < limit; ++digit) {
+        if (!(bestDigits & engine::digitBit(digit)))
+            continue;
+        grid[std::size_t(bestCell)] = std::uint8_t(digit);
+        found += plainCount(grid, limit - found);
+    }
+    grid[std::size_t(bestCell)] = 0;
+    return found;
+}
+
+// A solution's cells kept at random, now and then with one digit changed that repeats no given:
+// puzzles with one, several or no solutions, that a plain search still counts quickly.
+engine::Grid nearPuzzle(engine::Random &random)
+{
+    const engine::Grid solution = engine::randomSolution(random);
+    engine::Grid grid {};
+    for (std::uint32_t k = 24 + random.below(36); k > 0; --k) {
+        const std::uint32_t cell = random.below(board::kCells);
+        grid[cell] = solution[cell];
+    }
+    if (random.below(3) == 0) {
+        const std::uint32_t cell = random.below(board::kCells);
+        const std::uint8_t before = grid[cell];
+        grid[cell] = std::uint8_t(random.below(9) + 1);
+        if (engine::findRepeatedGiven(grid).kind != engine::ReadError::Kind::None)
+            grid[cell] = before;
+    }
+    return grid;
+}
+
 } // namespace
 
 class EngineFuzzTest : public QObject
@@ -71,6 +127,7 @@ class EngineFuzzTest : public QObject
 
 private slots:
     void randomInputs();
+    void countsAgreeWithAPlainSearch();
 };
 
 void EngineFuzzTest::randomInputs()
@@ -119,6 +176,32 @@ void EngineFuzzTest::randomInputs()
         }
     }
     qInfo("%d inputs, %d of them read as puzzles", inputs, puzzles);
+}
+
+// Every way the solver guesses, on a digit's places in a unit as on a cell's digits, must find
+// what a plain search finds.
+void EngineFuzzTest::countsAgreeWithAPlainSearch()
+{
+    const quint64 seed = qEnvironmentVariableIsSet("SUDOKU_FUZZ_SEED")
+                             ? qEnvironmentVariable("SUDOKU_FUZZ_SEED").toULongLong()
+                             : 1;
+    engine::Random random(seed);
+    std::array<int, 3> tally {};
+    for (int k = 0; k < 3000; ++k) {
+        engine::Grid grid = nearPuzzle(random);
+        const engine::Solutions found = engine::solve(grid, 2);
+        const int expected = plainCount(grid, 2);
+        QVERIFY2(found.count == expected,
+                 qPrintable(QStringLiteral("%1: %2 solutions, the plain search finds %3")
+                                .arg(QString::fromStdString(engine::writePuzzle(grid)))
+                                .arg(found.count)
+                                .arg(expected)));
+        ++tally[std::size_t(expected)];
+    }
+    // All three kinds must be there, or the comparison proves less than it seems.
+    // All three kinds must be there, or the comparison proves less than it seems.
+    QVERIFY(tally[0] > 100 && tally[1] > 100 && tally[2] > 100);
+    qInfo("%d with none, %d with one, %d with several", tally[0], tally[1], tally[2]);
 }
 
 QTEST_APPLESS_MAIN(EngineFuzzTest)

@@ -64,6 +64,8 @@ private slots:
     void readsTheCommonForms();
     void refusesWhatIsNotAPuzzle_data();
     void refusesWhatIsNotAPuzzle();
+    void namesARepeatedGiven_data();
+    void namesARepeatedGiven();
     void readsADataFileLine_data();
     void readsADataFileLine();
     void writesOneLine();
@@ -100,6 +102,22 @@ void EngineTest::readsTheCommonForms_data()
     QTest::newRow("drawn grid, CRLF") << grid;
     QTest::newRow("nine lines, blanks around")
         << QByteArray("  ") + QByteArray(kMagazine).insert(9, "\n\t") + QByteArray("\n\n");
+    // As copied from a web page: the lines of the drawing are box-drawing characters.
+    QByteArray drawn;
+    for (int row = 0; row < 9; ++row) {
+        if (row == 3)
+            drawn += "━━━━━━╋━━━━━━━╋━━━━━━\n";
+        if (row == 6)
+            drawn += "──────┼───────┼──────\n";
+        for (int column = 0; column < 9; ++column) {
+            if (column == 3 || column == 6)
+                drawn += row < 6 ? "┃ " : "│ ";
+            drawn += kMagazine[9 * row + column];
+            drawn += ' ';
+        }
+        drawn += "\n";
+    }
+    QTest::newRow("drawn grid, box-drawing characters") << "╔═══╗\n" + drawn + "╚═══╝";
 }
 
 void EngineTest::readsTheCommonForms()
@@ -128,6 +146,41 @@ void EngineTest::refusesWhatIsNotAPuzzle_data()
     QTest::newRow("a control character")
         << QByteArray(magazine).replace(4, 1, "\x01") << ReadError::Kind::BadCharacter
         << "line 1, column 5: character 1 is not a cell";
+    // UTF-8 is read strictly: an overlong form, a surrogate, a code past U+10FFFF or a stray
+    // byte never reads as a digit, a dot or a separator.
+    QTest::newRow("overlong 6") << QByteArray(magazine).replace(0, 1, "\xC0\xB6")
+                                << ReadError::Kind::BadByte
+                                << "line 1, column 1: byte 0xC0 is not UTF-8";
+    QTest::newRow("overlong dot") << QByteArray(magazine).replace(3, 1, "\xC0\xAE")
+                                  << ReadError::Kind::BadByte
+                                  << "line 1, column 4: byte 0xC0 is not UTF-8";
+    QTest::newRow("overlong 6 in three bytes")
+        << QByteArray(magazine).replace(80, 1, "\xE0\x80\xB6") << ReadError::Kind::BadByte
+        << "line 1, column 81: byte 0xE0 is not UTF-8";
+    QTest::newRow("overlong blank on the second line")
+        << QByteArray(magazine).insert(9, "\n\xC1\xA0") << ReadError::Kind::BadByte
+        << "line 2, column 1: byte 0xC1 is not UTF-8";
+    QTest::newRow("surrogate") << QByteArray(magazine).replace(2, 1, "\xED\xA0\x80")
+                               << ReadError::Kind::BadByte
+                               << "line 1, column 3: byte 0xED is not UTF-8";
+    QTest::newRow("past U+10FFFF")
+        << QByteArray(magazine).insert(5, "\xF4\x90\x80\x80") << ReadError::Kind::BadByte
+        << "line 1, column 6: byte 0xF4 is not UTF-8";
+    QTest::newRow("stray continuation byte")
+        << QByteArray(magazine).insert(7, "\x80") << ReadError::Kind::BadByte
+        << "line 1, column 8: byte 0x80 is not UTF-8";
+    QTest::newRow("sequence cut short by a digit")
+        << QByteArray(magazine).insert(7, "\xE2\x94") << ReadError::Kind::BadByte
+        << "line 1, column 8: byte 0xE2 is not UTF-8";
+    QTest::newRow("sequence cut short by the end")
+        << magazine + "\xF0\x9F\x98" << ReadError::Kind::BadByte
+        << "line 1, column 82: byte 0xF0 is not UTF-8";
+    QTest::newRow("a byte that never starts UTF-8")
+        << QByteArray(magazine).insert(0, "\xFF") << ReadError::Kind::BadByte
+        << "line 1, column 1: byte 0xFF is not UTF-8";
+    QTest::newRow("a surrogate's neighbour is a character")
+        << QByteArray(magazine).replace(2, 1, "\xED\x9F\xBF") << ReadError::Kind::BadCharacter
+        << "line 1, column 3: '\xED\x9F\xBF' is not a cell";
     QTest::newRow("80 cells") << magazine.left(80) << ReadError::Kind::CellCount
                               << "80 cells, 81 expected";
     QTest::newRow("82 cells") << magazine + "." << ReadError::Kind::CellCount
@@ -140,6 +193,46 @@ void EngineTest::refusesWhatIsNotAPuzzle_data()
     QTest::newRow("a given repeated in a box only")
         << QByteArray(magazine).replace(1, 1, "5") << ReadError::Kind::RepeatedGiven
         << "the 5 at row 1, column 2 is also given at row 3, column 1";
+}
+
+// Two equal givens on an empty board, at the first and last cells of a unit of each kind, in
+// the first and the last unit of the kind: a scan that stops short of either end misses them.
+void EngineTest::namesARepeatedGiven_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("row 1, its ends") << 0 << 8
+                                     << "the 4 at row 1, column 1 is also given at "
+                                        "row 1, column 9";
+    QTest::newRow("row 9, its ends") << 72 << 80
+                                     << "the 4 at row 9, column 1 is also given at "
+                                        "row 9, column 9";
+    QTest::newRow("column 1, its ends") << 0 << 72
+                                        << "the 4 at row 1, column 1 is also given at "
+                                           "row 9, column 1";
+    QTest::newRow("column 9, its ends") << 8 << 80
+                                        << "the 4 at row 1, column 9 is also given at "
+                                           "row 9, column 9";
+    QTest::newRow("box 1, its corners") << 0 << 20
+                                        << "the 4 at row 1, column 1 is also given at "
+                                           "row 3, column 3";
+    QTest::newRow("box 9, its corners") << 60 << 80
+                                        << "the 4 at row 7, column 7 is also given at "
+                                           "row 9, column 9";
+}
+
+void EngineTest::namesARepeatedGiven()
+{
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QFETCH(QString, message);
+    QByteArray text(81, '.');
+    text[first] = '4';
+    text[second] = '4';
+    const engine::ReadResult read = engine::readPuzzle(text.toStdString());
+    QCOMPARE(read.error.kind, ReadError::Kind::RepeatedGiven);
+    QCOMPARE(QString::fromStdString(engine::describe(read.error)), message);
 }
 
 void EngineTest::refusesWhatIsNotAPuzzle()
@@ -226,6 +319,18 @@ void EngineTest::solverCases_data()
     QTest::newRow("contradiction found only by search") << QByteArray(
         ".....5.8....6.1.43..........1.5........1.6...3.......553.....61........4.........")
                                                         << 0 << QByteArray();
+    // Sparse, where the search guesses on the places of a digit in a unit, and every solution
+    // lies past the first of those places.
+    QTest::newRow("several solutions behind a guess on a digit's places, a") << QByteArray(
+        "7..1......9....1..8...67...91...64.....91...834.7..6............6..9...2....71.6.")
+                                                                             << 2 << QByteArray();
+    QTest::newRow("several solutions behind a guess on a digit's places, b") << QByteArray(
+        "1....73........78.........939.....5......1....5.........4.5....21...8...7........")
+                                                                             << 2 << QByteArray();
+    // Stalled a solver that placed singles only before each guess.
+    QTest::newRow("contradiction hidden from singles") << QByteArray(
+        "......6.4......8.1..........5.1..4.6.4....1..........8...81.5.......6....65......")
+                                                       << 0 << QByteArray();
     QTest::newRow("givens that repeat")
         << QByteArray("11" + QByteArray(79, '.')) << 0 << QByteArray();
     QTest::newRow("full and correct")

@@ -46,14 +46,14 @@ Game gameOf(Source source, engine::Level level, std::uint64_t number, const boar
             int filled)
 {
     Game game;
-    game.source = source;
-    game.level = level;
-    game.number = number;
-    game.givens = givens;
-    game.solution = engine::tableOf(engine::solve(engine::gridOf(givens), 1).first);
+    game.puzzle.source = source;
+    game.puzzle.level = level;
+    game.puzzle.number = number;
+    game.puzzle.givens = givens;
+    game.puzzle.solution = engine::tableOf(engine::solve(engine::gridOf(givens), 1).first);
     for (int i = 0; i < board::kCells; ++i) {
         if (givens[std::size_t(i)] > 0 || filled-- > 0)
-            game.cells[std::size_t(i)] = QString::number(game.solution[std::size_t(i)]);
+            game.cells[std::size_t(i)] = QString::number(game.puzzle.solution[std::size_t(i)]);
     }
     return game;
 }
@@ -77,17 +77,18 @@ QByteArray jsonOf(const QJsonObject &object)
 // What any accepted game must satisfy, checked here without the reader's own code.
 QString unsound(const Game &game)
 {
-    const engine::Solutions solutions = engine::solve(engine::gridOf(game.givens), 2);
-    if (solutions.count != 1 || engine::tableOf(solutions.first) != game.solution)
+    const engine::Solutions solutions = engine::solve(engine::gridOf(game.puzzle.givens), 2);
+    if (solutions.count != 1 || engine::tableOf(solutions.first) != game.puzzle.solution)
         return QStringLiteral("the solution is not the givens' one");
     for (int i = 0; i < 81; ++i) {
         const QString &cell = game.cells[std::size_t(i)];
         if (cell.size() > 1 || (cell.size() == 1 && (cell[0] < u'1' || cell[0] > u'9')))
             return QStringLiteral("cell %1 holds %2").arg(i).arg(cell);
-        if (game.givens[std::size_t(i)] > 0 && cell != QString::number(game.givens[std::size_t(i)]))
+        if (game.puzzle.givens[std::size_t(i)] > 0
+            && cell != QString::number(game.puzzle.givens[std::size_t(i)]))
             return QStringLiteral("given cell %1 shows %2").arg(i).arg(cell);
         if (game.marks[std::size_t(i)] > 0x1FF
-            || (game.givens[std::size_t(i)] > 0 && game.marks[std::size_t(i)] != 0))
+            || (game.puzzle.givens[std::size_t(i)] > 0 && game.marks[std::size_t(i)] != 0))
             return QStringLiteral("cell %1 has marks %2").arg(i).arg(game.marks[std::size_t(i)]);
     }
     if (game.soluzioneUsata > 1 || game.aiuti < -1 || game.aiuti > 3
@@ -148,7 +149,7 @@ void KeepingTest::roundTrip_data()
     QTest::newRow("the counter at its ceiling") << ceiling;
     Game wrong = generated(20);
     for (int i = 0; i < 81; ++i) {
-        if (wrong.givens[std::size_t(i)] == 0 && wrong.cells[std::size_t(i)].isEmpty()) {
+        if (wrong.puzzle.givens[std::size_t(i)] == 0 && wrong.cells[std::size_t(i)].isEmpty()) {
             wrong.cells[std::size_t(i)] = QStringLiteral("1"); // a wrong digit is the player's
             break;
         }
@@ -166,7 +167,7 @@ void KeepingTest::roundTrip_data()
     QTest::newRow("marks in the empty cells") << marked;
     Game hidden = generated(15);
     for (int i = 0; i < 81; ++i) {
-        if (hidden.givens[std::size_t(i)] == 0 && !hidden.cells[std::size_t(i)].isEmpty())
+        if (hidden.puzzle.givens[std::size_t(i)] == 0 && !hidden.cells[std::size_t(i)].isEmpty())
             hidden.marks[std::size_t(i)] = engine::digitBit(5); // under the player's digit
     }
     QTest::newRow("marks under a digit") << hidden;
@@ -354,8 +355,8 @@ void KeepingTest::newerVersionLeftAlone()
 void KeepingTest::keptGameTrustedOnItsOwnPuzzle()
 {
     Game game = generated(20);
-    game.number = 4128;
-    game.level = engine::Level::Medio;
+    game.puzzle.number = 4128;
+    game.puzzle.level = engine::Level::Medio;
     const keeping::Reading reading = keeping::fromJson(keeping::toJson(game));
     QVERIFY2(reading.game, qPrintable(reading.problem));
     QVERIFY(*reading.game == game);

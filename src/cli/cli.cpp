@@ -1,13 +1,16 @@
 // The engine's command line: one puzzle a line in, one answer a line out.
 #include "cli/cli.h"
 
+#include "cli/lines.h"
 #include "engine/generator.h"
 #include "engine/notation.h"
 #include "engine/solver.h"
 #include "engine/text.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -40,9 +43,11 @@ and lines starting with '#' are skipped) and answer each with one line:
 
   --help     shows this text;  --version  shows the version
 
-A line that is not a puzzle gives "invalid", and a message on standard error.
+A line that is not a puzzle gives "invalid", and a message on standard error; so does a line
+longer than 64 KiB, of which the rest is skipped.
 Exit status: 0 when every line was a proper puzzle, 1 when some had no solution or more than one,
-2 when some line was not a puzzle, 64 for wrong usage.
+2 when some line was not a puzzle (the worst of these wins), 64 for wrong usage, 74 when the
+input could not be read or the output not written.
 )usage";
 
 int usageError(std::ostream &err, const std::string &message)
@@ -58,11 +63,17 @@ bool parseNumber(const std::string &text, std::uint64_t &value)
     return error == std::errc() && at == end && !text.empty();
 }
 
+// The worst status so far wins: a malformed line is not forgiven by a later one.
+void worsen(int &status, int to)
+{
+    status = std::max(status, to);
+}
+
 std::string gradeLine(const engine::Grid &puzzle, int &status)
 {
     const engine::Grade grade = engine::grade(puzzle);
     if (grade.uniqueness != engine::Uniqueness::Unique) {
-        status = std::max(status, kNotUnique);
+        worsen(status, kNotUnique);
         return grade.uniqueness == engine::Uniqueness::None ? "no solution" : "multiple solutions";
     }
     return std::string(engine::levelName(grade.level)) + '\t'
@@ -74,7 +85,7 @@ std::string explainLines(const engine::Grid &puzzle, int &status)
 {
     const engine::Grade grade = engine::grade(puzzle);
     if (grade.uniqueness != engine::Uniqueness::Unique) {
-        status = std::max(status, kNotUnique);
+        worsen(status, kNotUnique);
         return grade.uniqueness == engine::Uniqueness::None ? "no solution" : "multiple solutions";
     }
     std::string lines;
@@ -87,40 +98,77 @@ std::string solveLine(const engine::Grid &puzzle, int &status)
 {
     const engine::Solutions found = engine::solve(puzzle, 2);
     if (found.count != 1) {
-        status = std::max(status, kNotUnique);
+        worsen(status, kNotUnique);
         return found.count == 0 ? "no solution" : "multiple solutions";
     }
     return engine::writePuzzle(found.first);
 }
 
+std::string countLine(const engine::Grid &puzzle, int &status)
+{
+    const int solutions = engine::countSolutions(puzzle);
+    if (solutions != 1)
+        worsen(status, kNotUnique);
+    return std::to_string(solutions);
+}
+
+// The place of a reading error, named once: "line 2, column 5: ..." or "line 2: ...".
+std::string placeOf(const engine::ReadError &error, long number)
+{
+    std::string place = "line " + std::to_string(number);
+    if (error.line > 0)
+        place += ", column " + std::to_string(error.column);
+    return place;
+}
+
+// Answers one line, or says why it is not a puzzle; skips blank lines and comments.
+void answer(const std::string &command, std::string_view line, long number, int &status,
+            std::ostream &out, std::ostream &err)
+{
+    if (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
+    if (line.find_first_not_of(" \t") == std::string_view::npos || line.front() == '#')
+        return;
+    const engine::ReadResult read = engine::readPuzzleLine(line);
+    if (!read.ok()) {
+        out << "invalid\n";
+        err << "sudoku-engine: " << placeOf(read.error, number) << ": "
+            << engine::describeProblem(read.error) << '\n';
+        worsen(status, kMalformed);
+        return;
+    }
+    if (command == "solve")
+        out << solveLine(read.grid, status) << '\n';
+    else if (command == "count")
+        out << countLine(read.grid, status) << '\n';
+    else if (command == "explain")
+        out << explainLines(read.grid, status) << '\n';
+    else
+        out << gradeLine(read.grid, status) << '\n';
+}
+
 int answerLines(const std::string &command, std::istream &in, std::ostream &out, std::ostream &err)
 {
     int status = kAllGood;
-    std::string line;
-    for (long number = 1; std::getline(in, line); ++number) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line.find_first_not_of(" \t") == std::string::npos || line.front() == '#')
-            continue;
-        const engine::ReadResult read = engine::readPuzzleLine(line);
-        if (!read.ok()) {
-            out << "invalid\n";
-            err << "sudoku-engine: line " << number << ": " << engine::describe(read.error) << '\n';
-            status = kMalformed;
-            continue;
+    LineReader lines(in, out);
+    try {
+        for (long number = 1; out; ++number) {
+            const LineReader::Status read = lines.next();
+            if (read == LineReader::Status::End)
+                break;
+            if (read == LineReader::Status::TooLong) {
+                out << "invalid\n";
+                err << "sudoku-engine: line " << number << ": line too long\n";
+                worsen(status, kMalformed);
+                continue;
+            }
+            answer(command, lines.line(), number, status, out, err);
         }
-        if (command == "solve") {
-            out << solveLine(read.grid, status) << '\n';
-        } else if (command == "count") {
-            const int solutions = engine::countSolutions(read.grid);
-            out << solutions << '\n';
-            if (solutions != 1)
-                status = std::max(status, kNotUnique);
-        } else if (command == "explain") {
-            out << explainLines(read.grid, status) << '\n';
-        } else {
-            out << gradeLine(read.grid, status) << '\n';
-        }
+    } catch (const std::ios_base::failure &failure) {
+        const int code = failure.code().value();
+        err << "sudoku-engine: cannot read the input"
+            << (code != 0 ? std::string(": ") + std::strerror(code) : std::string()) << '\n';
+        return kIoError;
     }
     return status;
 }
@@ -152,15 +200,13 @@ int generate(const std::vector<std::string> &arguments, std::ostream &out, std::
         return usageError(err, "generate needs --level");
     // Without a seed each run differs: the first number comes from the system.
     const std::uint64_t first = seed ? *seed : std::random_device()();
-    for (std::uint64_t k = 0; k < count; ++k)
+    for (std::uint64_t k = 0; k < count && out; ++k)
         out << engine::writePuzzle(engine::generate(*level, first + k)) << '\n';
     return kAllGood;
 }
 
-} // namespace
-
-int run(const std::vector<std::string> &arguments, std::istream &in, std::ostream &out,
-        std::ostream &err)
+int runCommand(const std::vector<std::string> &arguments, std::istream &in, std::ostream &out,
+               std::ostream &err)
 {
     if (arguments.empty())
         return usageError(err, "a command is needed");
@@ -181,6 +227,23 @@ int run(const std::vector<std::string> &arguments, std::istream &in, std::ostrea
         return answerLines(command, in, out, err);
     }
     return usageError(err, "unknown command '" + command + "'");
+}
+
+} // namespace
+
+int run(const std::vector<std::string> &arguments, std::istream &in, std::ostream &out,
+        std::ostream &err)
+{
+    const int status = runCommand(arguments, in, out, err);
+    out.flush();
+    if (!out) {
+        // A file stream leaves the reason of its failed write in errno.
+        const int code = errno;
+        err << "sudoku-engine: cannot write the output"
+            << (code != 0 ? std::string(": ") + std::strerror(code) : std::string()) << '\n';
+        return kIoError;
+    }
+    return status;
 }
 
 } // namespace cli

@@ -2,6 +2,7 @@
 // puzzle stays within its level.
 #include "engine/generator.h"
 
+#include "engine/completion.h"
 #include "engine/solver.h"
 
 #include <numeric>
@@ -84,8 +85,8 @@ Grid thin(const Grid &solution, Level level, Random &random, const std::stop_tok
 
 Grid randomSolution(Random &random)
 {
-    // Three independent boxes on the diagonal, completed by the solver, then relabelled and
-    // reordered so that the solver's own order leaves no trace.
+    // Three independent boxes on the diagonal, completed in a fixed order, then relabelled and
+    // reordered so that that order leaves no trace.
     Grid seed {};
     for (int box : {0, 4, 8}) {
         const Order digits = randomOrder(random);
@@ -93,7 +94,7 @@ Grid randomSolution(Random &random)
             seed[std::size_t(board::unitCell(board::Unit::Box, box, k))]
                 = std::uint8_t(digits[std::size_t(k)] + 1);
     }
-    const Grid filled = solve(seed, 1).first;
+    const Grid filled = *completeInOrder(seed);
     const Order relabel = randomOrder(random);
     const Order rows = randomLines(random);
     const Order columns = randomLines(random);

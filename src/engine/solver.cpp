@@ -1,4 +1,5 @@
-// The exact solver: constraint propagation over candidate bit sets, then a depth-first search.
+// The exact solver: constraint propagation over candidate bit sets (single candidates, hidden
+// singles) at every node of a depth-first search that guesses on the fewest choices.
 #include "engine/solver.h"
 
 namespace engine {
@@ -13,6 +14,8 @@ struct State
     int unsolved = board::kCells;
 };
 
+enum class Progress { None, Some, Contradiction };
+
 // Places a digit and everything that follows from single candidates; false on a contradiction.
 bool place(State &state, int cell, int digit)
 {
@@ -21,7 +24,7 @@ bool place(State &state, int cell, int digit)
         return false;
     state.candidates[std::size_t(cell)] = bit;
     // Each cell is pushed when it first drops to one candidate, so 81 places suffice.
-    std::array<std::uint8_t, board::kCells + 1> pending {};
+    std::array<std::uint8_t, board::kCells + 1> pending;
     int top = 0;
     pending[std::size_t(top++)] = std::uint8_t(cell);
     while (top > 0) {
@@ -31,23 +34,20 @@ bool place(State &state, int cell, int digit)
         const Digits only = state.candidates[std::size_t(at)];
         state.value[std::size_t(at)] = std::uint8_t(firstDigit(only));
         --state.unsolved;
+        // A placed peer keeps its one digit as its candidates, so a peer holding the same digit,
+        // placed or not, is left with none: the one test for every contradiction here.
         for (std::uint8_t peer : kPeerCells[std::size_t(at)]) {
-            Digits &left = state.candidates[peer];
-            if (!(left & only))
-                continue;
-            if (state.value[peer] != 0)
-                return false;
-            left = Digits(left & ~only);
+            const Digits before = state.candidates[peer];
+            const auto left = Digits(before & ~only);
+            state.candidates[peer] = left;
             if (left == 0)
                 return false;
-            if (digitCount(left) == 1)
+            if (left != before && (left & (left - 1)) == 0)
                 pending[std::size_t(top++)] = peer;
         }
     }
     return true;
 }
-
-enum class Progress { None, Some, Contradiction };
 
 // Places every digit that has one place left in some unit.
 Progress placeHiddenSingles(State &state)
@@ -85,12 +85,57 @@ Progress placeHiddenSingles(State &state)
     return progress;
 }
 
-void search(State &state, int limit, Solutions &found)
+// Hidden singles until there are no more; false on a contradiction. Locked candidates here
+// too were measured slower: they halve the guesses but take three times longer at each step,
+// on ordinary puzzles and on the slowest inputs bench/engine finds alike.
+bool propagate(State &state)
 {
     Progress progress = Progress::Some;
     while (progress == Progress::Some && state.unsolved > 0)
         progress = placeHiddenSingles(state);
-    if (progress == Progress::Contradiction)
+    return progress != Progress::Contradiction;
+}
+
+// A guess: the digits that a cell may hold, or the cells where a digit may go in a unit; the
+// one with the fewest choices, so that a wrong choice shows soon.
+struct Choice
+{
+    int count = board::kSide + 1;
+    int cell = -1;
+    int unit = -1;
+    int digit = 0;
+};
+
+Choice fewestChoices(const State &state)
+{
+    Choice best;
+    for (int cell = 0; cell < board::kCells && best.count > 2; ++cell) {
+        if (state.value[std::size_t(cell)] != 0)
+            continue;
+        const int count = digitCount(state.candidates[std::size_t(cell)]);
+        if (count < best.count)
+            best = {count, cell, -1, 0};
+    }
+    for (int unit = 0; unit < kUnits && best.count > 2; ++unit) {
+        std::array<int, board::kSide + 1> places {};
+        for (std::uint8_t cell : kUnitCells[std::size_t(unit)]) {
+            if (state.value[cell] != 0)
+                continue;
+            for (Digits left = state.candidates[cell]; left != 0; left = Digits(left & (left - 1)))
+                ++places[std::size_t(firstDigit(left))];
+        }
+        for (int digit = 1; digit <= board::kSide; ++digit) {
+            const int count = places[std::size_t(digit)];
+            if (count > 1 && count < best.count)
+                best = {count, -1, unit, digit};
+        }
+    }
+    return best;
+}
+
+void search(State &state, int limit, Solutions &found)
+{
+    if (!propagate(state))
         return;
     if (state.unsolved == 0) {
         if (found.count == 0)
@@ -98,21 +143,23 @@ void search(State &state, int limit, Solutions &found)
         ++found.count;
         return;
     }
-    int guessCell = -1;
-    int fewest = board::kSide + 1;
-    for (int cell = 0; cell < board::kCells && fewest > 2; ++cell) {
-        const int count = state.value[std::size_t(cell)] == 0
-                              ? digitCount(state.candidates[std::size_t(cell)])
-                              : board::kSide + 1;
-        if (count < fewest) {
-            fewest = count;
-            guessCell = cell;
+    const Choice choice = fewestChoices(state);
+    if (choice.cell >= 0) {
+        for (Digits left = state.candidates[std::size_t(choice.cell)];
+             left != 0 && found.count < limit; left = Digits(left & (left - 1))) {
+            State guess = state;
+            if (place(guess, choice.cell, firstDigit(left)))
+                search(guess, limit, found);
         }
+        return;
     }
-    for (Digits left = state.candidates[std::size_t(guessCell)]; left != 0 && found.count < limit;
-         left = Digits(left & (left - 1))) {
+    for (std::uint8_t cell : kUnitCells[std::size_t(choice.unit)]) {
+        if (found.count >= limit)
+            break;
+        if (state.value[cell] != 0 || !(state.candidates[cell] & digitBit(choice.digit)))
+            continue;
         State guess = state;
-        if (place(guess, guessCell, firstDigit(left)))
+        if (place(guess, cell, choice.digit))
             search(guess, limit, found);
     }
 }

@@ -12,8 +12,9 @@ struct Solutions
 };
 
 // Searches for solutions until `limit` are found (at least 1). Candidates are bit sets; single
-// candidates and digits with a single place in a unit are placed before each guess, and a guess
-// is made on a cell with the fewest candidates.
+// candidates and hidden singles are placed at every step of the search, and a guess takes the
+// choice with the fewest options: a cell's digits, or a digit's places in a unit (bench/engine
+// searches for the slowest input).
 Solutions solve(const Grid &puzzle, int limit = 2);
 
 // 0, 1, or 2 for two or more.

@@ -7,24 +7,50 @@ namespace {
 
 bool isSeparator(char32_t c)
 {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '|' || c == '-' || c == '+';
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '|' || c == '-' || c == '+'
+           || (c >= 0x2500 && c <= 0x257F);
 }
 
-// Decodes one UTF-8 character at `at`, moving past it; a malformed byte reads as itself.
+// What a byte sequence decodes to: a character, or kNotUtf8 for a byte that starts no
+// well-formed sequence.
+constexpr char32_t kNotUtf8 = 0xFFFFFFFF;
+
+// Decodes one UTF-8 character at `at`, moving past it; a byte that starts no well-formed
+// sequence (a stray continuation byte, C0, C1, F5 to FF, an overlong form, a surrogate, a code
+// past U+10FFFF, a sequence cut short) moves past that byte alone.
 char32_t nextCharacter(std::string_view text, std::size_t &at)
 {
     const auto lead = static_cast<unsigned char>(text[at++]);
-    int more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-    if (lead < 0x80 || lead >= 0xF8 || at + std::size_t(more) > text.size())
+    if (lead < 0x80)
         return lead;
-    char32_t c = lead & (0x3Fu >> more);
-    for (; more > 0; --more) {
-        const auto next = static_cast<unsigned char>(text[at]);
-        if ((next & 0xC0) != 0x80)
-            return lead;
-        c = (c << 6) | (next & 0x3Fu);
-        ++at;
+    // The range of the second byte narrows where the lead alone would allow an overlong form,
+    // a surrogate or a code past U+10FFFF.
+    int more = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        more = 1;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        more = 2;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        more = 3;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return kNotUtf8;
     }
+    if (at + std::size_t(more) > text.size())
+        return kNotUtf8;
+    char32_t c = lead & (0x3Fu >> more);
+    for (int k = 0; k < more; ++k) {
+        const auto next = static_cast<unsigned char>(text[at + std::size_t(k)]);
+        if (next < (k == 0 ? low : 0x80) || next > (k == 0 ? high : 0xBF))
+            return kNotUtf8;
+        c = (c << 6) | (next & 0x3Fu);
+    }
+    at += std::size_t(more);
     return c;
 }
 
@@ -49,6 +75,18 @@ std::string utf8(char32_t c)
     return out;
 }
 
+// A character as the message shows it: quoted, or by its code when it cannot be seen.
+std::string shown(char32_t c)
+{
+    if (c < 0x20 || c == 0x7F)
+        return "character " + std::to_string(unsigned(c));
+    // Built up in steps: GCC 12 warns falsely about "'" + a temporary string.
+    std::string quoted = "'";
+    quoted += utf8(c);
+    quoted += "'";
+    return quoted;
+}
+
 std::string place(int cell)
 {
     return "row " + std::to_string(board::rowOf(cell) + 1) + ", column "
@@ -64,11 +102,23 @@ ReadResult read(std::string_view text, bool stopAfterPuzzle)
     int line = 1;
     int column = 0;
     for (std::size_t at = 0; at < text.size();) {
+        const std::size_t start = at;
         const char32_t c = nextCharacter(text, at);
         ++column;
+        if (c == kNotUtf8) {
+            result.error
+                = {ReadError::Kind::BadByte, line, column, static_cast<unsigned char>(text[start])};
+            return result;
+        }
         if (stopAfterPuzzle && cells == board::kCells
             && (c == ' ' || c == '\t' || c == ':' || c == ','))
             break;
+        if (c == '.' || (c >= '0' && c <= '9')) {
+            if (cells < board::kCells)
+                result.grid[std::size_t(cells)] = std::uint8_t(c == '.' ? 0 : c - '0');
+            ++cells;
+            continue;
+        }
         if (c == '\n') {
             ++line;
             column = 0;
@@ -76,12 +126,6 @@ ReadResult read(std::string_view text, bool stopAfterPuzzle)
         }
         if (isSeparator(c))
             continue;
-        if (c == '.' || (c >= '0' && c <= '9')) {
-            if (cells < board::kCells)
-                result.grid[std::size_t(cells)] = std::uint8_t(c == '.' ? 0 : c - '0');
-            ++cells;
-            continue;
-        }
         result.error = {ReadError::Kind::BadCharacter, line, column, c};
         return result;
     }
@@ -98,6 +142,18 @@ ReadResult read(std::string_view text, bool stopAfterPuzzle)
 
 ReadError findRepeatedGiven(const Grid &grid)
 {
+    // Most grids repeat nothing: one pass of bit sets tells, before the pairs are looked for.
+    bool repeats = false;
+    for (const auto &unit : kUnitCells) {
+        unsigned seen = 0;
+        for (std::uint8_t cell : unit) {
+            const unsigned bit = 1u << grid[cell];
+            repeats = repeats || (grid[cell] != 0 && (seen & bit) != 0);
+            seen |= bit;
+        }
+    }
+    if (!repeats)
+        return {};
     for (const auto &unit : kUnitCells) {
         for (std::size_t i = 0; i < unit.size(); ++i) {
             for (std::size_t j = i + 1; j < unit.size(); ++j) {
@@ -136,22 +192,17 @@ std::string writePuzzle(const Grid &grid)
     return text;
 }
 
-std::string describe(const ReadError &error)
+std::string describeProblem(const ReadError &error)
 {
     switch (error.kind) {
     case ReadError::Kind::None:
         break;
-    case ReadError::Kind::BadCharacter: {
-        std::string shown;
-        if (error.character < 0x20 || error.character == 0x7F) {
-            shown = "character " + std::to_string(unsigned(error.character));
-        } else {
-            shown = "'";
-            shown += utf8(error.character);
-            shown += "'";
-        }
-        return "line " + std::to_string(error.line) + ", column " + std::to_string(error.column)
-               + ": " + shown + " is not a cell";
+    case ReadError::Kind::BadCharacter:
+        return shown(error.character) + " is not a cell";
+    case ReadError::Kind::BadByte: {
+        static constexpr char kHex[] = "0123456789ABCDEF";
+        return std::string("byte 0x") + kHex[(error.character >> 4) & 0xF]
+               + kHex[error.character & 0xF] + " is not UTF-8";
     }
     case ReadError::Kind::CellCount:
         return std::to_string(error.cells) + " cells, 81 expected";
@@ -160,6 +211,14 @@ std::string describe(const ReadError &error)
                + " is also given at " + place(error.secondCell);
     }
     return {};
+}
+
+std::string describe(const ReadError &error)
+{
+    if (error.line == 0)
+        return describeProblem(error);
+    return "line " + std::to_string(error.line) + ", column " + std::to_string(error.column) + ": "
+           + describeProblem(error);
 }
 
 } // namespace engine

@@ -14,6 +14,7 @@ struct ReadError
     enum class Kind {
         None,
         BadCharacter, // `character` at `line`, `column` (both from 1) is not a cell or separator
+        BadByte, // `character` holds a byte at `line`, `column` that does not start UTF-8
         CellCount, // `cells` cells were found
         RepeatedGiven, // `digit` stands at `firstCell` and again at `secondCell` in one unit
     };
@@ -34,9 +35,10 @@ struct ReadResult
     bool ok() const { return error.kind == ReadError::Kind::None; }
 };
 
-// Reads 81 cells in reading order: 1-9 a given, '.' or '0' an empty cell. Blanks, line breaks
-// and the separators '|', '-' and '+' are ignored, so one line of 81 cells and the usual drawn
-// grids read alike. The text is UTF-8.
+// Reads 81 cells in reading order: 1-9 a given, '.' or '0' an empty cell. Blanks, line breaks,
+// the separators '|', '-' and '+' and the box-drawing characters (U+2500 to U+257F) are
+// ignored, so one line of 81 cells and the usual drawn grids read alike. The text is strict
+// UTF-8: overlong forms, surrogates and stray bytes are refused where they stand.
 ReadResult readPuzzle(std::string_view text);
 
 // Reads the puzzle at the start of one line of a data file: its first 81 cells, where anything
@@ -48,6 +50,8 @@ std::string writePuzzle(const Grid &grid);
 
 // The error in English, naming the place: "line 2, column 5: 'x' is not a cell".
 std::string describe(const ReadError &error);
+// The same without the place: "'x' is not a cell".
+std::string describeProblem(const ReadError &error);
 
 // The first two givens that share a row, a column or a box, if any.
 ReadError findRepeatedGiven(const Grid &grid);

@@ -107,11 +107,11 @@ std::optional<game::Marks> marksNamed(const QJsonValue &value)
 // it names.
 bool sourceHolds(const Game &game)
 {
-    switch (game.source) {
+    switch (game.puzzle.source) {
     case Source::Magazine:
-        return game.givens == board::kGivens;
+        return game.puzzle.givens == board::kGivens;
     case Source::Generated:
-        return game.level != engine::Level::Beyond; // nothing is made beyond the levels
+        return game.puzzle.level != engine::Level::Beyond; // nothing is made beyond the levels
     case Source::Entered:
         break;
     }
@@ -131,7 +131,7 @@ int emptyCells(const Game &game)
 bool isOver(const Game &game)
 {
     for (int i = 0; i < board::kCells; ++i) {
-        if (game.cells[std::size_t(i)] != QString::number(game.solution[std::size_t(i)]))
+        if (game.cells[std::size_t(i)] != QString::number(game.puzzle.solution[std::size_t(i)]))
             return false;
     }
     return true;
@@ -151,11 +151,11 @@ QByteArray toJson(const Game &game)
     const QJsonObject object {
         {QStringLiteral("format"), kFormat},
         {QStringLiteral("version"), kFormatVersion},
-        {QStringLiteral("source"), QLatin1String(sourceName(game.source))},
-        {QStringLiteral("level"), QLatin1String(engine::levelName(game.level))},
-        {QStringLiteral("number"), double(game.number)},
-        {QStringLiteral("givens"), line(game.givens)},
-        {QStringLiteral("solution"), line(game.solution)},
+        {QStringLiteral("source"), QLatin1String(sourceName(game.puzzle.source))},
+        {QStringLiteral("level"), QLatin1String(engine::levelName(game.puzzle.level))},
+        {QStringLiteral("number"), double(game.puzzle.number)},
+        {QStringLiteral("givens"), line(game.puzzle.givens)},
+        {QStringLiteral("solution"), line(game.puzzle.solution)},
         {QStringLiteral("cells"), cells},
         {QStringLiteral("marks"), marks},
         {QStringLiteral("SoluzioneUsata"), game.soluzioneUsata},
@@ -193,9 +193,9 @@ Reading fromJson(const QByteArray &json)
         = wholeNumber(object.value(QStringLiteral("number")), 0, kLargestNumber);
     if (!source || !level || !number)
         return refuse("no source, level or number");
-    game.source = *source;
-    game.level = *level;
-    game.number = std::uint64_t(*number);
+    game.puzzle.source = *source;
+    game.puzzle.level = *level;
+    game.puzzle.number = std::uint64_t(*number);
 
     const std::optional<board::Table> givens
         = tableNamed(object.value(QStringLiteral("givens")), false);
@@ -203,13 +203,13 @@ Reading fromJson(const QByteArray &json)
         = tableNamed(object.value(QStringLiteral("solution")), true);
     if (!givens || !solution)
         return refuse("givens or solution not 81 cells");
-    game.givens = *givens;
-    game.solution = *solution;
-    if (engine::findRepeatedGiven(engine::gridOf(game.givens)).kind
+    game.puzzle.givens = *givens;
+    game.puzzle.solution = *solution;
+    if (engine::findRepeatedGiven(engine::gridOf(game.puzzle.givens)).kind
         != engine::ReadError::Kind::None)
         return refuse("givens repeat");
-    const engine::Solutions solutions = engine::solve(engine::gridOf(game.givens), 2);
-    if (solutions.count != 1 || solutions.first != engine::gridOf(game.solution))
+    const engine::Solutions solutions = engine::solve(engine::gridOf(game.puzzle.givens), 2);
+    if (solutions.count != 1 || solutions.first != engine::gridOf(game.puzzle.solution))
         return refuse("the solution is not the givens' one solution");
     if (!sourceHolds(game))
         return refuse("the puzzle is not the one its source names");
@@ -223,7 +223,7 @@ Reading fromJson(const QByteArray &json)
         const bool digit = text.size() == 1 && text[0] >= u'1' && text[0] <= u'9';
         if (!cell.isString() || !(text.isEmpty() || digit))
             return refuse("a cell holds more than one digit");
-        const std::int16_t given = game.givens[std::size_t(i)];
+        const std::int16_t given = game.puzzle.givens[std::size_t(i)];
         if (given > 0 && text != QString::number(given))
             return refuse("a given cell does not show its digit");
         game.cells[std::size_t(i)] = text;
@@ -237,7 +237,7 @@ Reading fromJson(const QByteArray &json)
             const std::optional<game::Marks> cellMarks = marksNamed(marks[i]);
             if (!cellMarks)
                 return refuse("marks that are not digits, each once");
-            if (*cellMarks != 0 && game.givens[std::size_t(i)] > 0)
+            if (*cellMarks != 0 && game.puzzle.givens[std::size_t(i)] > 0)
                 return refuse("marks in a given cell");
             game.marks[std::size_t(i)] = *cellMarks;
         }

@@ -18,11 +18,7 @@ using Source = game::Source;
 
 struct Game
 {
-    Source source = Source::Magazine;
-    engine::Level level = engine::Level::Facile;
-    std::uint64_t number = 0; // a generated puzzle's number
-    board::Table givens {};
-    board::Table solution {};
+    game::Puzzle puzzle; // the game model's own: where it comes from, its givens and solution
     std::array<QString, board::kCells> cells {}; // as shown: empty or one digit
     std::array<game::Marks, board::kCells> marks {}; // the candidates the player marked
     quint8 soluzioneUsata = 0;

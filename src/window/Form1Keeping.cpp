@@ -12,11 +12,7 @@
 keeping::Game Form1::keptGame() const
 {
     keeping::Game game;
-    game.source = m_puzzle.source;
-    game.level = m_puzzle.level;
-    game.number = m_puzzle.number;
-    game.givens = m_puzzle.givens;
-    game.solution = m_puzzle.solution;
+    game.puzzle = m_puzzle;
     game.cells = cellTexts();
     game.marks = m_game.state().board.marks;
     game.soluzioneUsata = SoluzioneUsata;

@@ -56,7 +56,7 @@ Entry entered(const QString &text)
 
 Puzzle puzzleOf(const keeping::Game &game)
 {
-    return {game.source, game.level, game.number, game.givens, game.solution};
+    return game.puzzle;
 }
 
 } // namespace games

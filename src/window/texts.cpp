@@ -233,6 +233,11 @@ QString refusal(const engine::ReadError &error)
             .arg(error.line)
             .arg(error.column)
             .arg(characterNamed(error.character));
+    case engine::ReadError::Kind::BadByte:
+        return QStringLiteral("Riga %1, colonna %2 del testo: il byte 0x%3 non è UTF-8.")
+            .arg(error.line)
+            .arg(error.column)
+            .arg(QString::number(uint(error.character), 16).toUpper().rightJustified(2, u'0'));
     case engine::ReadError::Kind::CellCount:
         return error.cells == 1
                    ? QStringLiteral("Trovata 1 casella: ne servono 81.")
