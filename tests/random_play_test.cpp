@@ -6,8 +6,11 @@
 #include "support/game.h"
 #include "support/newgame.h"
 #include "window/PuzzleMaker.h"
+#include "window/boardcell.h"
+#include "window/texts.h"
 
 #include <QClipboard>
+#include <QLabel>
 #include <QMimeData>
 #include <QTest>
 
@@ -82,11 +85,12 @@ const Key kAccessKeys[] = {
     {Qt::Key_R, Qt::AltModifier, "r"}, {Qt::Key_N, Qt::AltModifier, "n"},
     {Qt::Key_M, Qt::AltModifier, "m"}, {Qt::Key_C, Qt::AltModifier, "c"},
     {Qt::Key_U, Qt::AltModifier, "u"}, {Qt::Key_P, Qt::AltModifier, "p"},
+    {Qt::Key_S, Qt::AltModifier, "s"},
 };
 
 const char *const kButtons[]
     = {"cmDInfo",  "cmdVerifica", "cmdProva",     "cmdInizio",  "cmdRegole", "cmdAiuto",
-       "cmdNuova", "cmdMatita",   "cmdCandidati", "cmdAnnulla", "cmdRipeti"};
+       "cmdNuova", "cmdMatita",   "cmdCandidati", "cmdAnnulla", "cmdRipeti", "cmdSpiegami"};
 
 // Texts a player may enter in the new-game dialog: puzzles in several forms, and faulty ones.
 const char *const kEntries[] = {
@@ -114,11 +118,14 @@ public:
 
     // What the last action did in the new-game dialog, if it opened.
     QString dialogActions() const { return m_dialogActions; }
+    // What went wrong within the last action that its end no longer shows; empty when nothing.
+    QString fault() const { return m_fault; }
 
     // Performs one random action and says what it was.
     QString act()
     {
         m_dialogActions.clear();
+        m_fault.clear();
         m_boxes.setAnswer(pick(2) ? QMessageBox::Yes : QMessageBox::No);
         // Rare, because an access key's click is animated and takes a tenth of a second.
         if (pick(64) == 0) {
@@ -147,6 +154,8 @@ public:
             const char *name = kButtons[pick(int(std::size(kButtons)))];
             if (!button(m_form, name)->isVisible() || !button(m_form, name)->isEnabled())
                 return QStringLiteral("(hidden or disabled %1)").arg(QString::fromLatin1(name));
+            if (name == std::string_view("cmdSpiegami"))
+                return explain();
             QTest::mouseClick(button(m_form, name), Qt::LeftButton);
             return QStringLiteral("press %1").arg(QString::fromLatin1(name));
         }
@@ -160,6 +169,18 @@ public:
     }
 
 private:
+    // "&Spiegami" pressed once, or twice to carry the explanation out: the commands' state stays.
+    QString explain()
+    {
+        const game::Commands before = m_form.game().state().commands;
+        const int presses = 1 + pick(2);
+        for (int press = 0; press < presses; ++press)
+            QTest::mouseClick(button(m_form, "cmdSpiegami"), Qt::LeftButton);
+        if (m_form.game().state().commands != before)
+            m_fault = QStringLiteral("Spiegami changed the commands' state");
+        return QStringLiteral("press cmdSpiegami %1 times").arg(presses);
+    }
+
     QString type(const Key &key)
     {
         QTest::sendKeyEvent(QTest::Click, target(), key.key, QString::fromUtf8(key.text),
@@ -271,6 +292,7 @@ private:
     MessageBoxes &m_boxes;
     NewGameDialogs m_dialogs;
     QString m_dialogActions;
+    QString m_fault;
 };
 
 // What must hold after any action; empty when all holds.
@@ -302,6 +324,20 @@ QString broken(const Form1 &form, qsizetype boxesShown)
         const bool described = cell(form, i)->accessibleDescription().startsWith(u"candidati");
         if (described != (digit == 0 && state.board.marks[std::size_t(i)] != 0))
             return QStringLiteral("cell %1's description misses its marks").arg(i);
+    }
+    // An explanation shown is the one of the board as it stands; none shown, none drawn.
+    const auto *panel = form.findChild<QLabel *>(QStringLiteral("lblSpiegazione"));
+    if (panel->isVisible()) {
+        if (panel->text() != texts::explanationText(game::explain(state))
+            || panel->accessibleName() != panel->text())
+            return QStringLiteral("the explanation shown is not the board's");
+    } else {
+        if (!panel->accessibleName().isEmpty())
+            return QStringLiteral("a hidden explanation is still read");
+        for (int i = 0; i < 81; ++i) {
+            if (static_cast<const BoardCell *>(cell(form, i))->explanation() != CellExplanation {})
+                return QStringLiteral("cell %1 shows an explanation that is gone").arg(i);
+        }
     }
     if (button(form, "cmdAnnulla")->isEnabled() != form.game().canUndo()
         || button(form, "cmdRipeti")->isEnabled() != form.game().canRedo())
@@ -383,7 +419,9 @@ void RandomPlayTest::play()
             ++dialogs;
         }
         history = (history + u'\n' + done).right(600);
-        const QString fault = broken(*form, boxes.seen().size() - before);
+        QString fault = player->fault();
+        if (fault.isEmpty())
+            fault = broken(*form, boxes.seen().size() - before);
         if (!fault.isEmpty()) {
             const QStringList shown = boxes.texts().mid(before);
             QFAIL(qPrintable(

@@ -197,6 +197,7 @@ void StartupTest::layout_data()
     QTest::newRow("cmdCandidati") << "cmdCandidati" << twips(1560, 8160, 1095, 615) << 9.75;
     QTest::newRow("cmdAnnulla") << "cmdAnnulla" << twips(2700, 8160, 1095, 615) << 9.75;
     QTest::newRow("cmdRipeti") << "cmdRipeti" << twips(3840, 8160, 1095, 615) << 9.75;
+    QTest::newRow("cmdSpiegami") << "cmdSpiegami" << twips(4980, 8160, 1095, 615) << 9.75;
     QTest::newRow("lblRegole") << "lblRegole" << twips(7920, 600, 3915, 5115) << 12.0;
 }
 
@@ -273,7 +274,7 @@ void StartupTest::tabOrder()
     auto form = showGame();
     QStringList order;
     QWidget *widget = cell(*form, 0);
-    for (int step = 0; step < 93; ++step) {
+    for (int step = 0; step < 94; ++step) {
         order << widget->objectName();
         widget = widget->nextInFocusChain();
         while (!(widget->focusPolicy() & Qt::TabFocus) || !widget->isVisible())
@@ -293,11 +294,13 @@ void StartupTest::tabOrder()
              << "cmdCandidati"
              << "cmdAnnulla"
              << "cmdRipeti"
+             << "cmdSpiegami"
              << "Text1_0";
     QCOMPARE(order, expected);
 
     // The real keys: Tab from the last cell reaches "&Info", Tab from "&Nuova partita" the
-    // second row, Tab from "&Candidati" the first cell while there is nothing to undo or redo.
+    // second row, Tab from "&Candidati" "&Spiegami" while there is nothing to undo or redo, and
+    // Tab from "&Spiegami" the first cell.
     cell(*form, 80)->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), button(*form, "cmDInfo"));
@@ -305,6 +308,8 @@ void StartupTest::tabOrder()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), button(*form, "cmdMatita"));
     button(*form, "cmdCandidati")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), button(*form, "cmdSpiegami"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), cell(*form, 0));
     // A hidden button is passed over.

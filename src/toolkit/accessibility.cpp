@@ -22,6 +22,15 @@ QAccessibleInterface *windowFactory(const QString &className, QObject *object)
 
 } // namespace
 
+void announce(QWidget *widget, const QString &text)
+{
+    widget->setAccessibleName(text); // itself told as a change of the name
+    if (text.isEmpty())
+        return;
+    QAccessibleEvent alert(widget, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+}
+
 void presentWindowsAsWindows()
 {
     static const bool installed = [] {

@@ -49,6 +49,12 @@ bool WindowScroller::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
+void WindowScroller::setContent(QSize content)
+{
+    m_content = content;
+    layOut();
+}
+
 // Each bar is shown only when its direction lacks room, the other bar's room counted.
 void WindowScroller::layOut()
 {

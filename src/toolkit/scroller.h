@@ -18,6 +18,10 @@ public:
     // `content` is the size the window's controls need, from its top-left corner.
     WindowScroller(QWidget *window, QSize content);
 
+    // The controls need more room, or less: the bars follow.
+    void setContent(QSize content);
+    QSize content() const { return m_content; }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -74,7 +74,7 @@ Form1::Form1(QWidget *parent)
         if (Caricato == 1)
             scheduleKeep();
     });
-    for (QPushButton *command : {cmdAiuto, cmdProva, cmdInizio})
+    for (QPushButton *command : {cmdAiuto, cmdProva, cmdInizio, cmdSpiegami})
         connect(command, &QPushButton::clicked, this, &Form1::scheduleKeep);
     Form_Initialize();
     Form_Load();
@@ -101,8 +101,9 @@ void Form1::createControls()
     lblRegole->setWordWrap(true);
     fill(lblRegole, kRulesColour);
     lblRegole->hide();
+    createExplanationPanel();
     // Every control stands within the window's designed size.
-    new toolkit::WindowScroller(this, size());
+    m_scroller = new toolkit::WindowScroller(this, size());
 }
 
 void Form1::createBoard()

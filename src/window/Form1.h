@@ -4,6 +4,7 @@
 #include "board/puzzle.h"
 #include "checks/grid.h"
 #include "engine/grader.h"
+#include "game/explain.h"
 #include "game/history.h"
 #include "keeping/store.h"
 #include "window/boardcell.h"
@@ -28,6 +29,7 @@ class ClockLabel;
 namespace toolkit {
 class CellEvents;
 class FilledRectangle;
+class WindowScroller;
 struct Message;
 } // namespace toolkit
 
@@ -70,6 +72,7 @@ private:
     void createButtons();
     void createPlayButtons();
     void createClock();
+    void createExplanationPanel();
     void connectCells();
 
     checks::CellTexts cellTexts() const;
@@ -108,6 +111,7 @@ private:
     void cmdCandidati_Click();
     void cmdAnnulla_Click();
     void cmdRipeti_Click();
+    void cmdSpiegami_Click();
 
     // Working the board: marks, undo and redo, moving between cells, the digit followed.
     bool cellKey(int index, const QKeyEvent &key);
@@ -117,6 +121,12 @@ private:
     void followCell(int index);
     void handFocus(QPushButton *button);
     void refreshLook();
+
+    // "Spiegami": the explanation of the board as it stands, in the panel and on the cells.
+    bool explainsBoard() const;
+    void showExplanation();
+    void clearExplanation();
+    std::array<CellExplanation, board::kCells> cellExplanations() const;
 
     // New games: the board loaded as at start-up, the game's state afresh or as it was kept.
     void startGame(const games::Puzzle &puzzle);
@@ -150,11 +160,17 @@ private:
     QPushButton *cmdCandidati = nullptr;
     QPushButton *cmdAnnulla = nullptr;
     QPushButton *cmdRipeti = nullptr;
+    QPushButton *cmdSpiegami = nullptr;
     QLabel *lblRegole = nullptr;
     ClockLabel *m_clock = nullptr;
     QLabel *lblTempo = nullptr; // the time of a game won
+    QLabel *lblSpiegazione = nullptr; // the explanation; hidden while there is none
     toolkit::CellEvents *m_cellEvents = nullptr;
     PuzzleMaker *m_maker = nullptr;
+    toolkit::WindowScroller *m_scroller = nullptr;
+    // The explanation shown, and the game it explains: it holds only while the board is that one.
+    std::optional<game::Explanation> m_explanation;
+    game::State m_explained;
     const games::Puzzle &m_puzzle = m_game.state().puzzle;
     engine::Level m_lastLevel = engine::Level::Facile; // the dialog offers the last level chosen
     keeping::Store m_store;

@@ -41,6 +41,7 @@ void Form1::createPlayButtons()
         {&Form1::cmdCandidati, "cmdCandidati", texts::kCandidati, &Form1::cmdCandidati_Click},
         {&Form1::cmdAnnulla, "cmdAnnulla", texts::kAnnulla, &Form1::cmdAnnulla_Click},
         {&Form1::cmdRipeti, "cmdRipeti", texts::kRipeti, &Form1::cmdRipeti_Click},
+        {&Form1::cmdSpiegami, "cmdSpiegami", texts::kSpiegami, &Form1::cmdSpiegami_Click},
     };
     int left = layout::kPlayButtonLeft;
     for (const Button &entry : kButtons) {
@@ -204,13 +205,17 @@ void Form1::followCell(int index)
     }
 }
 
-// What the screen shows besides the digits: the marks, the tint, what a screen reader hears of
-// the marks, and which of undo and redo there is to do.
+// What the screen shows besides the digits: the marks, the tint, the explanation's marks on the
+// cells, what a screen reader hears of the marks, and which of undo and redo there is to do.
 void Form1::refreshLook()
 {
     const game::State &state = m_game.state();
+    if (m_explanation && !explainsBoard())
+        clearExplanation(); // any change of the board
+    const std::array<CellExplanation, board::kCells> explained = cellExplanations();
     for (int i = 0; i < board::kCells; ++i) {
         BoardCell *cell = Text1[std::size_t(i)];
+        cell->setExplanation(explained[std::size_t(i)]);
         cell->setLitDigit(m_litDigit);
         QList<int> marks;
         for (int digit = 1; digit <= board::kSide; ++digit) {

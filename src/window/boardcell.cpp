@@ -13,6 +13,14 @@ namespace {
 const QColor kLit(255, 236, 170);
 const QColor kMark(128, 128, 128);
 const QColor kLitMark(64, 64, 64);
+// An explanation's: a wrong digit's light red, the pattern's orange outline, a struck candidate's
+// red, and the light green of a digit to write or a mark to put back.
+const QColor kWrong(255, 200, 200);
+const QColor kOutline(230, 120, 0);
+const QColor kStruck(220, 0, 0);
+const QColor kPointed(200, 245, 200);
+const QColor kPointedMark(0, 110, 0);
+constexpr int kOutlineWidth = 2;
 constexpr qreal kMarkShare = 0.30; // a mark's height as a share of the cell's
 
 } // namespace
@@ -47,6 +55,21 @@ QColor BoardCell::markColour()
     return kMark;
 }
 
+QColor BoardCell::wrongColour()
+{
+    return kWrong;
+}
+
+QColor BoardCell::outlineColour()
+{
+    return kOutline;
+}
+
+QColor BoardCell::struckColour()
+{
+    return kStruck;
+}
+
 bool BoardCell::isLit() const
 {
     return m_litDigit > 0 && game::digitAt(m_game.state(), m_index) == m_litDigit;
@@ -57,7 +80,25 @@ bool BoardCell::isLit() const
 void BoardCell::setLitDigit(int digit)
 {
     m_litDigit = digit;
-    const QColor base = isLit() ? kLit : parentWidget()->palette().color(QPalette::Base);
+    updateBase();
+}
+
+void BoardCell::setExplanation(const CellExplanation &explanation)
+{
+    if (m_explanation == explanation)
+        return;
+    m_explanation = explanation;
+    updateBase();
+    update();
+}
+
+// A wrong digit pointed out outshines the digit being followed. The cell is painted again only
+// when its base colour, its marks or its lit mark change.
+void BoardCell::updateBase()
+{
+    const QColor base = m_explanation.wrong ? kWrong
+                        : isLit()           ? kLit
+                                            : parentWidget()->palette().color(QPalette::Base);
     if (palette().color(QPalette::Base) != base) {
         QPalette colours = palette();
         colours.setColor(QPalette::Base, base);
@@ -67,8 +108,9 @@ void BoardCell::setLitDigit(int digit)
     const game::Marks marks = game::isEmpty(m_game.state(), m_index)
                                   ? m_game.state().board.marks[std::size_t(m_index)]
                                   : game::Marks(0);
-    const bool litMark = digit > 0 && (marks & engine::digitBit(digit)) != 0;
-    const std::uint32_t look = std::uint32_t(marks) | (litMark ? std::uint32_t(digit) << 16 : 0u);
+    const bool litMark = m_litDigit > 0 && (marks & engine::digitBit(m_litDigit)) != 0;
+    const std::uint32_t look
+        = std::uint32_t(marks) | (litMark ? std::uint32_t(m_litDigit) << 16 : 0u);
     if (look != m_look) {
         m_look = look;
         update();
@@ -80,12 +122,24 @@ void BoardCell::paintEvent(QPaintEvent *event)
     QLineEdit::paintEvent(event);
     if (game::isEmpty(m_game.state(), m_index))
         paintMarks();
+    if (m_explanation.outlined)
+        paintOutline();
 }
 
-// Digit 1 at the top left, 9 at the bottom right, each in its ninth of the cell.
+void BoardCell::paintOutline()
+{
+    QPainter painter(this);
+    painter.setPen(QPen(kOutline, kOutlineWidth));
+    painter.drawRect(QRectF(rect()).adjusted(kOutlineWidth / 2.0, kOutlineWidth / 2.0,
+                                             -kOutlineWidth / 2.0, -kOutlineWidth / 2.0));
+}
+
+// Digit 1 at the top left, 9 at the bottom right, each in its ninth of the cell; an explanation's
+// struck candidates and pointed digit among them, even where the player keeps no marks.
 void BoardCell::paintMarks()
 {
-    const game::Marks marks = m_game.state().board.marks[std::size_t(m_index)];
+    const game::Marks marks = m_game.state().board.marks[std::size_t(m_index)]
+                              | m_explanation.struck | m_explanation.pointed;
     if (marks == 0)
         return;
     QPainter painter(this);
@@ -101,12 +155,20 @@ void BoardCell::paintMarks()
         const int place = digit - 1;
         const QRectF box(rect().left() + width * (place % board::kBoxSide),
                          rect().top() + height * (place / board::kBoxSide), width, height);
-        if (digit == m_litDigit) {
+        const game::Marks bit = engine::digitBit(digit);
+        if (m_explanation.pointed & bit) {
+            painter.fillRect(box, kPointed);
+            painter.setPen(kPointedMark);
+        } else if (m_explanation.struck & bit) {
+            painter.setPen(kStruck);
+        } else if (digit == m_litDigit) {
             painter.fillRect(box, kLit);
             painter.setPen(kLitMark);
         } else {
             painter.setPen(kMark);
         }
         painter.drawText(box, Qt::AlignCenter, QString::number(digit));
+        if (m_explanation.struck & bit)
+            painter.drawLine(box.bottomLeft() + QPointF(1, -1), box.topRight() + QPointF(-1, 1));
     }
 }

@@ -11,6 +11,18 @@
 
 class QMenu;
 
+// What an explanation shows in a cell: the cell outlined as one of the pattern's, its digit lit
+// as the wrong one, candidates shown struck, and a digit to write or a mark to put back.
+struct CellExplanation
+{
+    bool outlined = false;
+    bool wrong = false;
+    game::Marks struck = 0;
+    game::Marks pointed = 0;
+
+    friend bool operator==(const CellExplanation &, const CellExplanation &) = default;
+};
+
 class BoardCell : public QLineEdit
 {
 public:
@@ -23,11 +35,17 @@ public:
     void setLitDigit(int digit);
     bool isLit() const;
 
+    void setExplanation(const CellExplanation &explanation);
+    const CellExplanation &explanation() const { return m_explanation; }
+
     // What the window adds to the cell's own context menu.
     void setMenuExtension(std::function<void(QMenu &)> extension);
 
     static QColor litColour();
     static QColor markColour();
+    static QColor wrongColour();
+    static QColor outlineColour();
+    static QColor struckColour();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -35,10 +53,13 @@ protected:
 
 private:
     void paintMarks();
+    void paintOutline();
+    void updateBase();
 
     const game::Game &m_game;
     int m_index;
     int m_litDigit = 0;
+    CellExplanation m_explanation;
     // What the last painting showed of the marks and the tint, to paint only on a change.
     std::uint32_t m_look = 0;
     std::function<void(QMenu &)> m_extendMenu;

@@ -28,12 +28,14 @@ inline constexpr int kPlayButtonTop = kButtonTop + kButtonHeight + kButtonGap;
 inline constexpr int kPlayButtonLeft = 420;
 inline constexpr int kPlayButtonWidth = 1095;
 // The margin under the buttons stays as it was under the first row.
-inline constexpr int kClientHeight = kPlayButtonTop + kButtonHeight + 480;
+inline constexpr int kBottomMargin = 480;
+inline constexpr int kClientHeight = kPlayButtonTop + kButtonHeight + kBottomMargin;
+// Under the two rows, from their left edge to the rules' right edge: the explanation of
+// "Spiegami", shown only while it has one; at least this high, higher for a longer text.
+inline constexpr Box kExplanation
+    = {kPlayButtonLeft, kPlayButtonTop + kButtonHeight + kButtonGap, 11835 - kPlayButtonLeft, 615};
 // The clock, at the right end of the second row, under the board's right edge.
 inline constexpr int kClockRight = 7815;
-// Under the rows, the line that tells the time of a game won.
-inline constexpr Box kWinTime
-    = {kPlayButtonLeft, kPlayButtonTop + kButtonHeight + 60, kClockRight - kPlayButtonLeft, 360};
 
 // On the frame: the box backgrounds, one column and one row of them per third of the board.
 inline constexpr std::array<int, board::kBoxSide> kShapeLeft = {120, 2640, 5160};

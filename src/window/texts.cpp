@@ -2,6 +2,7 @@
 #include "window/texts.h"
 
 #include "board/cells.h"
+#include "engine/wording.h"
 #include "toolkit/text.h"
 
 namespace texts {
@@ -30,7 +31,37 @@ QString authorLine()
     return QStringLiteral(" Codice a cura di ") + kAuthor + u' ';
 }
 
+// "Il 5 alla riga 3, colonna 4", "L'8 alla riga 1, colonna 9".
+QString digitInCell(int digit, int cell)
+{
+    return QStringLiteral("%1%2 alla riga %3, colonna %4")
+        .arg(digit == 1 || digit == 8 ? QStringLiteral("L'") : QStringLiteral("Il "))
+        .arg(digit)
+        .arg(board::rowOf(cell) + 1)
+        .arg(board::columnOf(cell) + 1);
+}
+
 } // namespace
+
+QString explanationText(const game::Explanation &explanation)
+{
+    using Kind = game::Explanation::Kind;
+    switch (explanation.kind) {
+    case Kind::WrongDigit:
+        return digitInCell(explanation.digit, explanation.cell)
+               + QStringLiteral(" non è quello giusto.");
+    case Kind::StruckMark:
+        return digitInCell(explanation.digit, explanation.cell)
+               + QStringLiteral(" non andava tolto dai candidati.");
+    case Kind::Step:
+        return QString::fromStdString(engine::wording(explanation.step));
+    case Kind::Solved:
+        return QStringLiteral("La griglia è completa: non c'è altro da spiegare.");
+    case Kind::Stuck:
+        return QStringLiteral("Da qui nessuna tecnica del gioco trova il passo successivo.");
+    }
+    return {};
+}
 
 QString windowCaption()
 {

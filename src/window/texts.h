@@ -4,6 +4,7 @@
 #include "engine/grader.h"
 #include "engine/text.h"
 #include "keeping/records.h"
+#include "game/explain.h"
 #include "toolkit/message.h"
 #include "window/games.h"
 
@@ -32,6 +33,11 @@ inline constexpr auto kMatita = u"&Matita";
 inline constexpr auto kCandidati = u"&Candidati";
 inline constexpr auto kAnnulla = u"Ann&ulla";
 inline constexpr auto kRipeti = u"Ri&peti";
+inline constexpr auto kSpiegami = u"&Spiegami";
+
+// What "&Spiegami" says in its panel: "Il 5 alla riga 3, colonna 4 non è quello giusto.", a mark
+// struck that the solution needs, or the step worded by the engine.
+QString explanationText(const game::Explanation &explanation);
 
 // What a screen reader says of a cell: its number, row and column, and whether it is a given.
 QString cellAccessibleName(int index);

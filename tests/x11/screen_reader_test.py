@@ -3,7 +3,8 @@
 
 On a private Xvfb and a private session bus, starts the game with accessibility on and, through
 AT-SPI, finds the application, its window, its 81 cells, its six buttons and its rules label;
-types a digit with a real key event and reads it back; follows the focus event of a Tab; presses
+types a digit with a real key event and reads it back; follows the focus event of a Tab; hears
+"&Spiegami" point out a struck mark in its panel's name; presses
 "&Verifica" through the button's action and reads the message box as an alert. Then starts a
 "Difficile" game through the "Nuova partita" dialog, by the actions of its radio button and of
 "Inizia", reads the new givens back from the cells and has the engine grade them; and enters a
@@ -195,8 +196,8 @@ def run(game):
         buttons = {button.name: button
                    for button in descendants(pyatspi, window, pyatspi.ROLE_PUSH_BUTTON)}
         expected = {"Info", "Verifica", "Risolvi", "Torna Situazione Iniziale", "Regole",
-                    "Aiutami", "Nuova partita", "Candidati", "Annulla", "Ripeti"}
-        expect(set(buttons) == expected, f"the ten push buttons by caption: {sorted(buttons)}")
+                    "Aiutami", "Nuova partita", "Candidati", "Annulla", "Ripeti", "Spiegami"}
+        expect(set(buttons) == expected, f"the eleven push buttons by caption: {sorted(buttons)}")
         # A button that stays down reads as Qt presents it: checked or not, like a check box.
         toggles = [button.name
                    for button in descendants(pyatspi, window, pyatspi.ROLE_CHECK_BOX)]
@@ -241,6 +242,24 @@ def run(game):
         pyatspi.Registry.deregisterEventListener(on_description,
                                                  "object:property-change:accessible-description")
         print(f"ok: a cell's marks read as {cells[1].description!r}, each toggle announced")
+
+        # The marks of cell 2 leave out its solution, 8: "Spiegami" says so, and the panel's new
+        # name is heard as it appears.
+        told = "L'8 alla riga 1, colonna 2 non andava tolto dai candidati."
+        heard = []
+
+        def on_name(event):
+            heard.append((event.source.getRole(), event.source.name))
+
+        pyatspi.Registry.registerEventListener(on_name, "object:property-change:accessible-name")
+        pump(0.2)
+        press(pyatspi, buttons["Spiegami"])
+        wait_for(lambda: (pyatspi.ROLE_LABEL, told) in heard, "the explanation heard")
+        pyatspi.Registry.deregisterEventListener(on_name, "object:property-change:accessible-name")
+        panels = [label for label in descendants(pyatspi, window, pyatspi.ROLE_LABEL)
+                  if label.name == told]
+        expect(len(panels) == 1, "the explanation's panel is named by it")
+        print(f"ok: the explanation read as {told!r}, as it appeared")
 
         action = buttons["Verifica"].queryAction()
         names = [action.getName(i) for i in range(action.nActions)]

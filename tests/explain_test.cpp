@@ -1,0 +1,310 @@
+// "&Spiegami" on the real window: a wrong digit pointed out and lit, a step told in the panel with
+// its cells outlined and its candidates struck, carried out by a second press as one move that
+// undo takes back; any change of the board clears it; the commands' state and the verdict stay
+// as the game gives them without it.
+#include "engine/wording.h"
+#include "support/boxes.h"
+#include "support/game.h"
+#include "support/newgame.h"
+#include "support/verdicts.h"
+#include "window/boardcell.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+
+namespace {
+
+constexpr int kFirst = 0; // row 1, column 1: its solution is 9
+
+QLabel *panel(const QWidget &form)
+{
+    return form.findChild<QLabel *>(QStringLiteral("lblSpiegazione"));
+}
+
+QString shown(const QWidget &form)
+{
+    return panel(form)->isVisible() ? panel(form)->text() : QString();
+}
+
+void explain(const QWidget &form)
+{
+    QTest::mouseClick(button(form, "cmdSpiegami"), Qt::LeftButton);
+    settle();
+}
+
+// Any pixel of a colour in a part of a cell as painted.
+bool colourIn(QWidget &widget, const QRect &part, const QColor &colour)
+{
+    const QImage image = widget.grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    for (int y = int(part.top() * ratio); y <= int(part.bottom() * ratio); ++y) {
+        for (int x = int(part.left() * ratio); x <= int(part.right() * ratio); ++x) {
+            if (QColor(image.pixel(x, y)) == colour)
+                return true;
+        }
+    }
+    return false;
+}
+
+QRect markPlace(const QWidget &widget, int digit)
+{
+    const int width = widget.width() / 3;
+    const int height = widget.height() / 3;
+    return QRect((digit - 1) % 3 * width, (digit - 1) / 3 * height, width, height);
+}
+
+bool outlined(const QWidget &form, int index)
+{
+    QWidget *widget = cell(form, index);
+    return colourIn(*widget, QRect(0, widget->height() / 2, 2, 1), BoardCell::outlineColour());
+}
+
+QList<int> outlinedCells(const QWidget &form)
+{
+    QList<int> cells;
+    for (int i = 0; i < 81; ++i) {
+        if (outlined(form, i))
+            cells << i;
+    }
+    return cells;
+}
+
+QList<int> cellsOf(const engine::Step &step)
+{
+    QList<int> cells(step.pattern.begin(), step.pattern.end());
+    if (step.cell >= 0)
+        cells << step.cell;
+    std::sort(cells.begin(), cells.end());
+    cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
+    return cells;
+}
+
+// Presses until the board is solved or `limit` presses are made; true when solved.
+bool explainToTheEnd(const Form1 &form, int limit = 400)
+{
+    for (int press = 0; press < limit; ++press) {
+        if (form.game().state().board.cells == form.game().state().puzzle.solution)
+            return true;
+        explain(form);
+    }
+    return false;
+}
+
+} // namespace
+
+class ExplainTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void startsEmptyAfterTheSecondRow();
+    void wrongDigitPointedOut();
+    void stepExplainedOutlinedAndCarriedOut();
+    void struckCandidatesShownThenStruck();
+    void anyChangeClears_data();
+    void anyChangeClears();
+    void commandsStateAndVerdictUntouched();
+};
+
+void ExplainTest::cleanup()
+{
+    expectCleanEnd();
+}
+
+// At start-up the panel is hidden and the window keeps its size; the button closes the second
+// row, comes after it in the tab order, and no other control of the window answers Alt+S.
+void ExplainTest::startsEmptyAfterTheSecondRow()
+{
+    MessageBoxes boxes;
+    auto form = showGame();
+    QVERIFY(!panel(*form)->isVisible());
+    QCOMPARE(form->size(), QSize(11865 / 15, 9255 / 15));
+    QPushButton *spiegami = button(*form, "cmdSpiegami");
+    QCOMPARE(spiegami->text(), QStringLiteral("&Spiegami"));
+    QCOMPARE(spiegami->geometry(), QRect(4980 / 15, 8160 / 15, 1095 / 15, 615 / 15));
+    QCOMPARE(spiegami->font(), button(*form, "cmdRipeti")->font());
+    QCOMPARE(spiegami->palette().color(QPalette::Button),
+             button(*form, "cmdRipeti")->palette().color(QPalette::Button));
+    QCOMPARE(button(*form, "cmdRipeti")->nextInFocusChain(), spiegami);
+    QStringList keys;
+    for (const QAbstractButton *other : form->findChildren<QAbstractButton *>()) {
+        const qsizetype at = other->text().indexOf(u'&');
+        if (at >= 0)
+            keys << other->text().mid(at + 1, 1).toLower();
+    }
+    QCOMPARE(keys.count(QStringLiteral("s")), 1);
+    // An access key clicks its button a moment later, as Qt animates the press.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+    QTRY_VERIFY(panel(*form)->isVisible());
+    QVERIFY(!shown(*form).isEmpty());
+}
+
+void ExplainTest::wrongDigitPointedOut()
+{
+    MessageBoxes boxes;
+    auto form = showGame();
+    writeCells(*form, {{kFirst, QStringLiteral("5")}, {80, QStringLiteral("1")}});
+    explain(*form);
+    const QString told = QStringLiteral("Il 5 alla riga 1, colonna 1 non è quello giusto.");
+    QCOMPARE(shown(*form), told);
+    QCOMPARE(panel(*form)->accessibleName(), told);
+    QVERIFY(form->rect().contains(panel(*form)->geometry()));
+    QCOMPARE(cell(*form, kFirst)->palette().color(QPalette::Base), BoardCell::wrongColour());
+    QCOMPARE(outlinedCells(*form), QList<int>({kFirst}));
+    // Carried out: the wrong digit erased, one move back by undo.
+    explain(*form);
+    QCOMPARE(cellTextOf(*form, kFirst), QString());
+    QCOMPARE(shown(*form), QString());
+    QVERIFY(cell(*form, kFirst)->palette().color(QPalette::Base) != BoardCell::wrongColour());
+    explain(*form);
+    QCOMPARE(shown(*form), QStringLiteral("L'1 alla riga 9, colonna 9 non è quello giusto."));
+    press(*form, "cmdAnnulla");
+    QCOMPARE(cellTextOf(*form, kFirst), QStringLiteral("5"));
+    QCOMPARE(shown(*form), QString());
+    QCOMPARE(boxes.seen().size(), 0);
+}
+
+// The step is the model's, worded by the engine; its cells outlined, its digit shown in place;
+// the second press writes it, and undo takes it back.
+void ExplainTest::stepExplainedOutlinedAndCarriedOut()
+{
+    MessageBoxes boxes;
+    auto form = showGame();
+    const game::State before = form->game().state();
+    const game::Explanation expected = game::explain(before);
+    QCOMPARE(int(expected.kind), int(game::Explanation::Kind::Step));
+    const engine::Step &step = expected.step;
+    QVERIFY(step.cell >= 0);
+    explain(*form);
+    QCOMPARE(shown(*form), QString::fromStdString(engine::wording(step)));
+    QCOMPARE(panel(*form)->accessibleName(), shown(*form));
+    QCOMPARE(outlinedCells(*form), cellsOf(step));
+    QWidget *target = cell(*form, step.cell);
+    QVERIFY(colourIn(*target, markPlace(*target, step.digit), QColor(200, 245, 200)));
+    QCOMPARE(cellTextOf(*form, step.cell), QString());
+
+    explain(*form);
+    QCOMPARE(cellTextOf(*form, step.cell), QString::number(step.digit));
+    QCOMPARE(shown(*form), QString());
+    QCOMPARE(outlinedCells(*form), QList<int>());
+    QVERIFY(form->game().canUndo());
+    press(*form, "cmdAnnulla");
+    QCOMPARE(form->game().state().board, before.board);
+    QVERIFY(!form->game().canUndo());
+    QCOMPARE(boxes.seen().size(), 0);
+}
+
+// From the player's marks on a puzzle where the singles stall: the candidates to strike are
+// painted struck in red, and the second press strikes exactly those, as one move.
+void ExplainTest::struckCandidatesShownThenStruck()
+{
+    MessageBoxes boxes;
+    auto form = showGame();
+    newNumberedGame(*form, 2, 4127);
+    press(*form, "cmdCandidati");
+    game::Explanation next = game::explain(form->game().state());
+    for (int press = 0; press < 100 && next.step.eliminations.empty(); ++press) {
+        explain(*form);
+        explain(*form);
+        next = game::explain(form->game().state());
+    }
+    QVERIFY2(!next.step.eliminations.empty(), "the singles carried out never stalled");
+    const game::Board before = form->game().state().board;
+    explain(*form);
+    QVERIFY(shown(*form).startsWith(
+        QString::fromStdString(engine::techniqueTitle(next.step.technique)) + u':'));
+    QCOMPARE(outlinedCells(*form), cellsOf(next.step));
+    for (const engine::Elimination &elimination : next.step.eliminations) {
+        QWidget *struck = cell(*form, elimination.cell);
+        const int digit = engine::firstDigit(elimination.digits);
+        QVERIFY(colourIn(*struck, markPlace(*struck, digit), BoardCell::struckColour()));
+    }
+    explain(*form);
+    game::Board expected = before;
+    for (const engine::Elimination &elimination : next.step.eliminations)
+        expected.marks[std::size_t(elimination.cell)] &= game::Marks(~elimination.digits);
+    QCOMPARE(form->game().state().board, expected);
+    const QWidget *struck = cell(*form, next.step.eliminations.front().cell);
+    QCOMPARE(struck->accessibleDescription().startsWith(QStringLiteral("candidati")), true);
+    press(*form, "cmdAnnulla");
+    QCOMPARE(form->game().state().board, before);
+}
+
+// Every change of the board clears the explanation; the next press explains again, it does not
+// carry out the old one.
+void ExplainTest::anyChangeClears_data()
+{
+    QTest::addColumn<QString>("change");
+    for (const char *change :
+         {"digit", "erase", "mark", "candidati", "undo", "aiutami", "risolvi", "torna"})
+        QTest::newRow(change) << QString::fromLatin1(change);
+}
+
+void ExplainTest::anyChangeClears()
+{
+    QFETCH(QString, change);
+    MessageBoxes boxes;
+    auto form = showGame();
+    writeCells(*form, {{1, QStringLiteral("8")}});
+    if (change == "undo")
+        writeCells(*form, {{1, QStringLiteral("1")}}); // the right one, so the wrong one is back
+    explain(*form);
+    QVERIFY(!shown(*form).isEmpty());
+    const game::Board explained = form->game().state().board;
+    if (change == "digit")
+        writeCells(*form, {{80, QStringLiteral("5")}});
+    else if (change == "erase")
+        writeCells(*form, {{1, QString()}});
+    else if (change == "mark")
+        QTest::keyClick(cell(*form, 80), Qt::Key_3, Qt::ControlModifier);
+    else if (change == "candidati")
+        press(*form, "cmdCandidati");
+    else if (change == "undo")
+        press(*form, "cmdAnnulla");
+    else if (change == "aiutami")
+        press(*form, "cmdAiuto");
+    else if (change == "risolvi")
+        press(*form, "cmdProva");
+    else if (change == "torna")
+        press(*form, "cmdInizio");
+    settle();
+    QVERIFY(form->game().state().board != explained);
+    QCOMPARE(shown(*form), QString());
+    QCOMPARE(panel(*form)->accessibleName(), QString());
+    QCOMPARE(outlinedCells(*form), QList<int>());
+    const game::Board changed = form->game().state().board;
+    explain(*form);
+    QCOMPARE(form->game().state().board, changed);
+    QVERIFY(!shown(*form).isEmpty());
+}
+
+// Worked to the end by "&Spiegami" alone: the solution is never counted as used, no hint is
+// counted, the hint button stays, and the verdict is the one typing the same digits gets.
+void ExplainTest::commandsStateAndVerdictUntouched()
+{
+    MessageBoxes boxes;
+    QStringList typed;
+    {
+        auto form = showGame();
+        typeSolution(*form);
+        press(*form, "cmdVerifica");
+        typed = boxes.texts();
+        boxes.clear();
+    }
+    QCOMPARE(typed, QStringList({kVittoria}));
+    auto form = showGame();
+    QVERIFY(explainToTheEnd(*form));
+    QCOMPARE(int(form->SoluzioneUsata), 0);
+    QCOMPARE(int(form->Aiuti), 0);
+    QCOMPARE(int(form->TentativiAiuto), 0);
+    QVERIFY(button(*form, "cmdAiuto")->isVisible());
+    QCOMPARE(boxes.seen().size(), 0);
+    press(*form, "cmdVerifica");
+    QCOMPARE(boxes.texts(), typed);
+}
+
+QTEST_MAIN(ExplainTest)
+#include "explain_test.moc"
