@@ -23,8 +23,7 @@ constexpr const char *kBeyond
 State startOf(const engine::Grid &givens)
 {
     const engine::Grid solution = engine::solve(givens).first;
-    return game::start({game::Source::Entered, engine::Level::Facile, 0, engine::tableOf(givens),
-                        engine::tableOf(solution)});
+    return game::start({game::Source::Entered, engine::Level::Facile, 0, givens, solution});
 }
 
 State magazineStart()
@@ -172,8 +171,8 @@ void ExplanationTest::withoutMarksTheGradersFirstStep()
 {
     QFETCH(State, state);
     std::vector<engine::Step> steps;
-    engine::solveLogically(engine::gridOf(state.puzzle.givens),
-                           engine::hardestOf(engine::Level::Diabolico), &steps);
+    engine::solveLogically(state.puzzle.givens, engine::hardestOf(engine::Level::Diabolico),
+                           &steps);
     QVERIFY(!steps.empty());
     const Explanation explanation = game::explain(state);
     QCOMPARE(int(explanation.kind), int(Kind::Step));

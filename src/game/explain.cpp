@@ -42,7 +42,7 @@ bool makesProgress(const engine::Pencil &pencil, const engine::Step &step)
 
 engine::Pencil pencilOf(const State &state)
 {
-    engine::Pencil pencil = engine::Pencil::fromGrid(engine::gridOf(state.board.cells));
+    engine::Pencil pencil = engine::Pencil::fromGrid(state.board.cells);
     for (int i = 0; i < board::kCells; ++i) {
         if (const Marks marks = state.board.marks[std::size_t(i)]; isEmpty(state, i) && marks)
             pencil.candidates[std::size_t(i)] &= marks;

@@ -36,6 +36,9 @@ inline constexpr Box kExplanation
     = {kPlayButtonLeft, kPlayButtonTop + kButtonHeight + kButtonGap, 11835 - kPlayButtonLeft, 615};
 // The clock, at the right end of the second row, under the board's right edge.
 inline constexpr int kClockRight = 7815;
+// The time of a game won, told where the explanations are, which cover it while one is shown.
+inline constexpr Box kWinTime
+    = {kExplanation.left + 60, kExplanation.top + 60, kClockRight - kPlayButtonLeft, 360};
 
 // On the frame: the box backgrounds, one column and one row of them per third of the board.
 inline constexpr std::array<int, board::kBoxSide> kShapeLeft = {120, 2640, 5160};
