@@ -68,6 +68,7 @@ private slots:
     void runsWhileActiveAndStopsAtTheWin();
     void slowerWinIsNoBest();
     void winWithHelpTellsNoTime();
+    void winAfterAnExplanationCarriedOutTellsNoTime();
     void resumedGameGoesOnFromItsTime();
 };
 
@@ -132,6 +133,21 @@ void TimedGameTest::winWithHelpTellsNoTime()
     win(*form);
     QVERIFY(!time.clock->running());
     QCOMPARE(time.clock->elapsed(), 3000ms);
+    QCOMPARE(winLine(*form), QString());
+    QVERIFY(!QFile::exists(state.records().path()));
+}
+
+// A step of "Spiegami" carried out: the game is won with help, so its time is no record either.
+void TimedGameTest::winAfterAnExplanationCarriedOutTellsNoTime()
+{
+    StateFolder state;
+    auto form = showGame();
+    FakeTime time(*form);
+    press(*form, "cmdSpiegami");
+    press(*form, "cmdSpiegami");
+    time.now += 3s;
+    win(*form);
+    QVERIFY(!time.clock->running());
     QCOMPARE(winLine(*form), QString());
     QVERIFY(!QFile::exists(state.records().path()));
 }

@@ -67,7 +67,9 @@ Explanation explain(const State &state)
     return {};
 }
 
-Move carryOut(const State &state, const Explanation &explanation)
+namespace {
+
+Move carriedOut(const State &state, const Explanation &explanation)
 {
     switch (explanation.kind) {
     case Explanation::Kind::WrongDigit:
@@ -98,6 +100,16 @@ Move carryOut(const State &state, const Explanation &explanation)
     }
     if (next.board == state.board)
         return std::nullopt;
+    return next;
+}
+
+} // namespace
+
+Move carryOut(const State &state, const Explanation &explanation)
+{
+    Move next = carriedOut(state, explanation);
+    if (next)
+        next->commands.explained = true;
     return next;
 }
 

@@ -162,6 +162,7 @@ QByteArray toJson(const Game &game)
         {QStringLiteral("Aiuti"), game.aiuti},
         {QStringLiteral("TentativiAiuto"), game.tentativiAiuto},
         {QStringLiteral("hintShown"), game.hintShown},
+        {QStringLiteral("explained"), game.explained},
         {QStringLiteral("elapsedMilliseconds"), double(game.elapsedMilliseconds)},
     };
     return QJsonDocument(object).toJson(QJsonDocument::Indented);
@@ -255,6 +256,11 @@ Reading fromJson(const QByteArray &json)
     game.aiuti = qint16(*aiuti);
     game.tentativiAiuto = quint8(*tries);
     game.hintShown = shown.toBool();
+    // Kept since "Spiegami" carries steps out: a game kept before it has had none carried out.
+    const QJsonValue explained = object.value(QStringLiteral("explained"));
+    if (!explained.isUndefined() && !explained.isBool())
+        return refuse("the explanations' state is out of range");
+    game.explained = explained.toBool(false);
     // Kept since the game has a clock: a game kept before it has taken no time yet.
     const QJsonValue elapsed = object.value(QStringLiteral("elapsedMilliseconds"));
     if (!elapsed.isUndefined()) {

@@ -25,6 +25,7 @@ struct Game
     qint16 aiuti = 0;
     quint8 tentativiAiuto = 0;
     bool hintShown = true;
+    bool explained = false; // "Spiegami" carried out a step: a win sets no best time
     qint64 elapsedMilliseconds = 0; // the time spent on the game so far
 
     friend bool operator==(const Game &, const Game &) = default;

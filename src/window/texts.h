@@ -3,8 +3,8 @@
 
 #include "engine/grader.h"
 #include "engine/text.h"
-#include "keeping/records.h"
 #include "game/explain.h"
+#include "keeping/records.h"
 #include "toolkit/message.h"
 #include "window/games.h"
 
