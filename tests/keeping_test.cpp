@@ -46,14 +46,10 @@ Game gameOf(Source source, engine::Level level, std::uint64_t number, const boar
             int filled)
 {
     Game game;
-    game.puzzle.source = source;
-    game.puzzle.level = level;
-    game.puzzle.number = number;
-    game.puzzle.givens = givens;
-    game.puzzle.solution = engine::solve(givens, 1).first;
+    game.state.puzzle = {source, level, number, givens, engine::solve(givens, 1).first};
     for (int i = 0; i < board::kCells; ++i) {
         if (givens[std::size_t(i)] > 0 || filled-- > 0)
-            game.cells[std::size_t(i)] = QString::number(game.puzzle.solution[std::size_t(i)]);
+            game.state.board.cells[std::size_t(i)] = game.state.puzzle.solution[std::size_t(i)];
     }
     return game;
 }
@@ -77,22 +73,24 @@ QByteArray jsonOf(const QJsonObject &object)
 // What any accepted game must satisfy, checked here without the reader's own code.
 QString unsound(const Game &game)
 {
-    const engine::Solutions solutions = engine::solve(game.puzzle.givens, 2);
-    if (solutions.count != 1 || solutions.first != game.puzzle.solution)
+    const game::Puzzle &puzzle = game.state.puzzle;
+    const game::Board &played = game.state.board;
+    const game::Commands &commands = game.state.commands;
+    const engine::Solutions solutions = engine::solve(puzzle.givens, 2);
+    if (solutions.count != 1 || solutions.first != puzzle.solution)
         return QStringLiteral("the solution is not the givens' one");
     for (int i = 0; i < 81; ++i) {
-        const QString &cell = game.cells[std::size_t(i)];
-        if (cell.size() > 1 || (cell.size() == 1 && (cell[0] < u'1' || cell[0] > u'9')))
+        const int cell = played.cells[std::size_t(i)]; // 0 for an empty cell
+        if (cell < 0 || cell > 9)
             return QStringLiteral("cell %1 holds %2").arg(i).arg(cell);
-        if (game.puzzle.givens[std::size_t(i)] > 0
-            && cell != QString::number(game.puzzle.givens[std::size_t(i)]))
+        if (puzzle.givens[std::size_t(i)] > 0 && cell != puzzle.givens[std::size_t(i)])
             return QStringLiteral("given cell %1 shows %2").arg(i).arg(cell);
-        if (game.marks[std::size_t(i)] > 0x1FF
-            || (game.puzzle.givens[std::size_t(i)] > 0 && game.marks[std::size_t(i)] != 0))
-            return QStringLiteral("cell %1 has marks %2").arg(i).arg(game.marks[std::size_t(i)]);
+        if (played.marks[std::size_t(i)] > 0x1FF
+            || (puzzle.givens[std::size_t(i)] > 0 && played.marks[std::size_t(i)] != 0))
+            return QStringLiteral("cell %1 has marks %2").arg(i).arg(played.marks[std::size_t(i)]);
     }
-    if (game.soluzioneUsata > 1 || game.aiuti < -1 || game.aiuti > 3
-        || (!game.hintShown && game.aiuti != 3))
+    if (commands.soluzioneUsata > 1 || commands.aiuti < -1 || commands.aiuti > 3
+        || (commands.hintUsed && commands.aiuti != 3))
         return QStringLiteral("state out of range");
     return {};
 }
@@ -137,21 +135,22 @@ void KeepingTest::roundTrip_data()
     QTest::newRow("fresh generated") << generated(0);
     QTest::newRow("half played") << generated(25);
     Game hints = generated(10);
-    hints.aiuti = 3;
-    hints.tentativiAiuto = 5;
-    hints.hintShown = false;
+    hints.state.commands.aiuti = 3;
+    hints.state.commands.tentativiAiuto = 5;
+    hints.state.commands.hintUsed = true;
     QTest::newRow("hints used, the button hidden") << hints;
     Game shown = generated(81);
-    shown.soluzioneUsata = 1;
+    shown.state.commands.soluzioneUsata = 1;
     QTest::newRow("solution shown") << shown;
     Game ceiling = generated(3);
-    ceiling.tentativiAiuto = 255;
-    ceiling.aiuti = -1;
+    ceiling.state.commands.tentativiAiuto = 255;
+    ceiling.state.commands.aiuti = -1;
     QTest::newRow("the counter at its ceiling") << ceiling;
     Game wrong = generated(20);
     for (int i = 0; i < 81; ++i) {
-        if (wrong.puzzle.givens[std::size_t(i)] == 0 && wrong.cells[std::size_t(i)].isEmpty()) {
-            wrong.cells[std::size_t(i)] = QStringLiteral("1"); // a wrong digit is the player's
+        if (wrong.state.puzzle.givens[std::size_t(i)] == 0
+            && wrong.state.board.cells[std::size_t(i)] == 0) {
+            wrong.state.board.cells[std::size_t(i)] = 1; // a wrong digit is the player's
             break;
         }
     }
@@ -162,8 +161,9 @@ void KeepingTest::roundTrip_data()
                                        tableOf(kMagazinePuzzle), 12);
     Game marked = generated(15);
     for (int i = 0, k = 0; i < 81; ++i) {
-        if (marked.cells[std::size_t(i)].isEmpty())
-            marked.marks[std::size_t(i)] = game::Marks(++k % 512); // every set of digits in turn
+        if (marked.state.board.cells[std::size_t(i)] == 0)
+            marked.state.board.marks[std::size_t(i)]
+                = game::Marks(++k % 512); // every set of digits in turn
     }
     QTest::newRow("marks in the empty cells") << marked;
     Game timed = generated(30);
@@ -171,8 +171,10 @@ void KeepingTest::roundTrip_data()
     QTest::newRow("past an hour of play") << timed;
     Game hidden = generated(15);
     for (int i = 0; i < 81; ++i) {
-        if (hidden.puzzle.givens[std::size_t(i)] == 0 && !hidden.cells[std::size_t(i)].isEmpty())
-            hidden.marks[std::size_t(i)] = engine::digitBit(5); // under the player's digit
+        if (hidden.state.puzzle.givens[std::size_t(i)] == 0
+            && hidden.state.board.cells[std::size_t(i)] != 0)
+            hidden.state.board.marks[std::size_t(i)]
+                = engine::digitBit(5); // under the player's digit
     }
     QTest::newRow("marks under a digit") << hidden;
     // One solution, but more than the techniques of every level.
@@ -376,8 +378,8 @@ void KeepingTest::newerVersionLeftAlone()
 void KeepingTest::keptGameTrustedOnItsOwnPuzzle()
 {
     Game game = generated(20);
-    game.puzzle.number = 4128;
-    game.puzzle.level = engine::Level::Medio;
+    game.state.puzzle.number = 4128;
+    game.state.puzzle.level = engine::Level::Medio;
     const keeping::Reading reading = keeping::fromJson(keeping::toJson(game));
     QVERIFY2(reading.game, qPrintable(reading.problem));
     QVERIFY(*reading.game == game);

@@ -132,12 +132,12 @@ void KeptGameTest::everyChangeIsKept()
     QVERIFY(state.store().load().game == form->keptGame());
     const int cellIndex = firstEmpty(*form);
     typeInto(*form, cellIndex, '5');
-    QCOMPARE(state.store().load().game.cells[std::size_t(cellIndex)], QStringLiteral("5"));
+    QCOMPARE(state.store().load().game.state.board.cells[std::size_t(cellIndex)], 5);
     press(*form, "cmdAiuto");
     keeping::Game kept = state.store().load().game;
-    QVERIFY(!kept.hintShown);
-    QCOMPARE(kept.aiuti, 3);
-    QVERIFY(kept.tentativiAiuto >= 3);
+    QVERIFY(kept.state.commands.hintUsed);
+    QCOMPARE(kept.state.commands.aiuti, 3);
+    QVERIFY(kept.state.commands.tentativiAiuto >= 3);
     QVERIFY(kept == form->keptGame());
     press(*form, "cmdInizio");
     QVERIFY(state.store().load().game == form->keptGame());
@@ -147,7 +147,7 @@ void KeptGameTest::everyChangeIsKept()
     QVERIFY(!state.store().exists());
     // Taken back to its givens, it is a game again, with the solution known to have been seen.
     press(*form, "cmdInizio");
-    QCOMPARE(state.store().load().game.soluzioneUsata, 1);
+    QCOMPARE(state.store().load().game.state.commands.soluzioneUsata, 1);
 }
 
 // A change whose write still waits for the event loop is written when the window closes.
@@ -159,9 +159,9 @@ void KeptGameTest::closingWritesWhatIsPending()
     newNumberedGame(*form, 0, 2);
     const int index = firstEmpty(*form);
     writeCells(*form, {{index, QStringLiteral("4")}});
-    QVERIFY(state.store().load().game.cells[std::size_t(index)].isEmpty());
+    QCOMPARE(state.store().load().game.state.board.cells[std::size_t(index)], 0);
     form->close();
-    QCOMPARE(state.store().load().game.cells[std::size_t(index)], QStringLiteral("4"));
+    QCOMPARE(state.store().load().game.state.board.cells[std::size_t(index)], 4);
 }
 
 void KeptGameTest::resumedExactly_data()
@@ -223,8 +223,8 @@ void KeptGameTest::resumedExactly()
              QStringLiteral("%1, %2 caselle da completare").arg(title).arg(empty));
     QVERIFY(boxes.seen().isEmpty());
     QVERIFY(form->keptGame() == before);
-    QCOMPARE(form->game().state().board.marks, before.marks);
-    QCOMPARE(stage == u"marked", before.marks != decltype(before.marks) {});
+    QCOMPARE(form->game().state().board.marks, before.state.board.marks);
+    QCOMPARE(stage == u"marked", before.state.board.marks != game::Board {}.marks);
     // The history is the game's: a resumed game has nothing to undo.
     QVERIFY(!button(*form, "cmdAnnulla")->isEnabled());
     QCOMPARE(caption(*form).trimmed(), title);

@@ -105,13 +105,13 @@ std::optional<game::Marks> marksNamed(const QJsonValue &value)
 // A kept game is trusted on its own givens and solution, never on making or grading its puzzle
 // again: a later generator or grader cannot make it unreadable. The magazine's puzzle is the one
 // it names.
-bool sourceHolds(const Game &game)
+bool sourceHolds(const game::Puzzle &puzzle)
 {
-    switch (game.puzzle.source) {
+    switch (puzzle.source) {
     case Source::Magazine:
-        return game.puzzle.givens == board::kGivens;
+        return puzzle.givens == board::kGivens;
     case Source::Generated:
-        return game.puzzle.level != engine::Level::Beyond; // nothing is made beyond the levels
+        return puzzle.level != engine::Level::Beyond; // nothing is made beyond the levels
     case Source::Entered:
         break;
     }
@@ -123,18 +123,14 @@ bool sourceHolds(const Game &game)
 int emptyCells(const Game &game)
 {
     int empty = 0;
-    for (const QString &cell : game.cells)
-        empty += cell.isEmpty() ? 1 : 0;
+    for (const std::int16_t cell : game.state.board.cells)
+        empty += cell == 0 ? 1 : 0;
     return empty;
 }
 
 bool isOver(const Game &game)
 {
-    for (int i = 0; i < board::kCells; ++i) {
-        if (game.cells[std::size_t(i)] != QString::number(game.puzzle.solution[std::size_t(i)]))
-            return false;
-    }
-    return true;
+    return game.state.board.cells == game.state.puzzle.solution;
 }
 
 QByteArray toJson(const Game &game)
@@ -142,27 +138,29 @@ QByteArray toJson(const Game &game)
     const auto line = [](const board::Table &table) {
         return QString::fromStdString(engine::writePuzzle(table));
     };
+    const game::Puzzle &puzzle = game.state.puzzle;
+    const game::Commands &commands = game.state.commands;
     QJsonArray cells;
-    for (const QString &cell : game.cells)
-        cells.append(cell);
+    for (const std::int16_t cell : game.state.board.cells)
+        cells.append(cell == 0 ? QString() : QString::number(cell));
     QJsonArray marks;
-    for (const game::Marks cellMarks : game.marks)
+    for (const game::Marks cellMarks : game.state.board.marks)
         marks.append(marksText(cellMarks));
     const QJsonObject object {
         {QStringLiteral("format"), kFormat},
         {QStringLiteral("version"), kFormatVersion},
-        {QStringLiteral("source"), QLatin1String(sourceName(game.puzzle.source))},
-        {QStringLiteral("level"), QLatin1String(engine::levelName(game.puzzle.level))},
-        {QStringLiteral("number"), double(game.puzzle.number)},
-        {QStringLiteral("givens"), line(game.puzzle.givens)},
-        {QStringLiteral("solution"), line(game.puzzle.solution)},
+        {QStringLiteral("source"), QLatin1String(sourceName(puzzle.source))},
+        {QStringLiteral("level"), QLatin1String(engine::levelName(puzzle.level))},
+        {QStringLiteral("number"), double(puzzle.number)},
+        {QStringLiteral("givens"), line(puzzle.givens)},
+        {QStringLiteral("solution"), line(puzzle.solution)},
         {QStringLiteral("cells"), cells},
         {QStringLiteral("marks"), marks},
-        {QStringLiteral("SoluzioneUsata"), game.soluzioneUsata},
-        {QStringLiteral("Aiuti"), game.aiuti},
-        {QStringLiteral("TentativiAiuto"), game.tentativiAiuto},
-        {QStringLiteral("hintShown"), game.hintShown},
-        {QStringLiteral("explained"), game.explained},
+        {QStringLiteral("SoluzioneUsata"), commands.soluzioneUsata},
+        {QStringLiteral("Aiuti"), commands.aiuti},
+        {QStringLiteral("TentativiAiuto"), commands.tentativiAiuto},
+        {QStringLiteral("hintShown"), !commands.hintUsed},
+        {QStringLiteral("explained"), commands.explained},
         {QStringLiteral("elapsedMilliseconds"), double(game.elapsedMilliseconds)},
     };
     return QJsonDocument(object).toJson(QJsonDocument::Indented);
@@ -187,6 +185,9 @@ Reading fromJson(const QByteArray &json)
         return {std::nullopt, QStringLiteral("version %1 of the format").arg(*version), true};
 
     Game game;
+    game::Puzzle &puzzle = game.state.puzzle;
+    game::Board &played = game.state.board;
+    game::Commands &commands = game.state.commands;
     const std::optional<Source> source
         = sourceNamed(object.value(QStringLiteral("source")).toString());
     const std::optional<engine::Level> level
@@ -195,9 +196,9 @@ Reading fromJson(const QByteArray &json)
         = wholeNumber(object.value(QStringLiteral("number")), 0, kLargestNumber);
     if (!source || !level || !number)
         return refuse("no source, level or number");
-    game.puzzle.source = *source;
-    game.puzzle.level = *level;
-    game.puzzle.number = std::uint64_t(*number);
+    puzzle.source = *source;
+    puzzle.level = *level;
+    puzzle.number = std::uint64_t(*number);
 
     const std::optional<board::Table> givens
         = tableNamed(object.value(QStringLiteral("givens")), false);
@@ -205,14 +206,14 @@ Reading fromJson(const QByteArray &json)
         = tableNamed(object.value(QStringLiteral("solution")), true);
     if (!givens || !solution)
         return refuse("givens or solution not 81 cells");
-    game.puzzle.givens = *givens;
-    game.puzzle.solution = *solution;
-    if (engine::findRepeatedGiven(game.puzzle.givens).kind != engine::ReadError::Kind::None)
+    puzzle.givens = *givens;
+    puzzle.solution = *solution;
+    if (engine::findRepeatedGiven(puzzle.givens).kind != engine::ReadError::Kind::None)
         return refuse("givens repeat");
-    const engine::Solutions solutions = engine::solve(game.puzzle.givens, 2);
-    if (solutions.count != 1 || solutions.first != game.puzzle.solution)
+    const engine::Solutions solutions = engine::solve(puzzle.givens, 2);
+    if (solutions.count != 1 || solutions.first != puzzle.solution)
         return refuse("the solution is not the givens' one solution");
-    if (!sourceHolds(game))
+    if (!sourceHolds(puzzle))
         return refuse("the puzzle is not the one its source names");
 
     const QJsonArray cells = object.value(QStringLiteral("cells")).toArray();
@@ -224,10 +225,10 @@ Reading fromJson(const QByteArray &json)
         const bool digit = text.size() == 1 && text[0] >= u'1' && text[0] <= u'9';
         if (!cell.isString() || !(text.isEmpty() || digit))
             return refuse("a cell holds more than one digit");
-        const std::int16_t given = game.puzzle.givens[std::size_t(i)];
+        const std::int16_t given = puzzle.givens[std::size_t(i)];
         if (given > 0 && text != QString::number(given))
             return refuse("a given cell does not show its digit");
-        game.cells[std::size_t(i)] = text;
+        played.cells[std::size_t(i)] = std::int16_t(digit ? text[0].unicode() - u'0' : 0);
     }
     // Marks came with version 2; they live only in cells the player fills.
     if (*version >= 2) {
@@ -238,9 +239,9 @@ Reading fromJson(const QByteArray &json)
             const std::optional<game::Marks> cellMarks = marksNamed(marks[i]);
             if (!cellMarks)
                 return refuse("marks that are not digits, each once");
-            if (*cellMarks != 0 && game.puzzle.givens[std::size_t(i)] > 0)
+            if (*cellMarks != 0 && puzzle.givens[std::size_t(i)] > 0)
                 return refuse("marks in a given cell");
-            game.marks[std::size_t(i)] = *cellMarks;
+            played.marks[std::size_t(i)] = *cellMarks;
         }
     }
 
@@ -252,15 +253,15 @@ Reading fromJson(const QByteArray &json)
     const QJsonValue shown = object.value(QStringLiteral("hintShown"));
     if (!used || !aiuti || !tries || !shown.isBool())
         return refuse("the commands' state is out of range");
-    game.soluzioneUsata = quint8(*used);
-    game.aiuti = qint16(*aiuti);
-    game.tentativiAiuto = quint8(*tries);
-    game.hintShown = shown.toBool();
+    commands.soluzioneUsata = std::uint8_t(*used);
+    commands.aiuti = std::int16_t(*aiuti);
+    commands.tentativiAiuto = std::uint8_t(*tries);
+    commands.hintUsed = !shown.toBool();
     // Kept since "Spiegami" carries steps out: a game kept before it has had none carried out.
     const QJsonValue explained = object.value(QStringLiteral("explained"));
     if (!explained.isUndefined() && !explained.isBool())
         return refuse("the explanations' state is out of range");
-    game.explained = explained.toBool(false);
+    commands.explained = explained.toBool(false);
     // Kept since the game has a clock: a game kept before it has taken no time yet.
     const QJsonValue elapsed = object.value(QStringLiteral("elapsedMilliseconds"));
     if (!elapsed.isUndefined()) {
@@ -270,7 +271,7 @@ Reading fromJson(const QByteArray &json)
         game.elapsedMilliseconds = qint64(*time);
     }
     // The hint button goes only once its three hints are written.
-    if (!game.hintShown && game.aiuti != 3)
+    if (commands.hintUsed && commands.aiuti != 3)
         return refuse("the hint button hidden before its three hints");
     return {game, {}};
 }

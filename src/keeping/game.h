@@ -1,16 +1,9 @@
-// A game as it is kept on disk between runs: the puzzle, what every cell shows, the player's
-// marks, the commands' state.
+// A game as it is kept on disk between runs: the game model's own state, and the time spent on it.
 #pragma once
 
-#include "board/puzzle.h"
-#include "engine/grader.h"
 #include "game/state.h"
 
-#include <QString>
 #include <QtGlobal>
-
-#include <array>
-#include <cstdint>
 
 namespace keeping {
 
@@ -18,14 +11,7 @@ using Source = game::Source;
 
 struct Game
 {
-    game::Puzzle puzzle; // the game model's own: where it comes from, its givens and solution
-    std::array<QString, board::kCells> cells {}; // as shown: empty or one digit
-    std::array<game::Marks, board::kCells> marks {}; // the candidates the player marked
-    quint8 soluzioneUsata = 0;
-    qint16 aiuti = 0;
-    quint8 tentativiAiuto = 0;
-    bool hintShown = true;
-    bool explained = false; // "Spiegami" carried out a step: a win sets no best time
+    game::State state; // the puzzle, the board with its marks, the commands' state
     qint64 elapsedMilliseconds = 0; // the time spent on the game so far
 
     friend bool operator==(const Game &, const Game &) = default;

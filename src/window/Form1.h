@@ -131,8 +131,7 @@ private:
     // New games: the board loaded as at start-up, the game's state afresh or as it was kept.
     void startGame(const games::Puzzle &puzzle);
     void resumeGame(const keeping::Game &game);
-    void loadBoard(const games::Puzzle &puzzle, const std::array<QString, board::kCells> &cells,
-                   const std::array<game::Marks, board::kCells> &marks = {});
+    void loadBoard(const game::State &state);
     void colourCell(int index);
     bool cellsWritten() const;
     bool gameInProgress() const;

@@ -56,12 +56,7 @@ void Form1::cmdNuova_Click()
 
 void Form1::startGame(const games::Puzzle &puzzle)
 {
-    std::array<QString, board::kCells> cells {};
-    for (int i = 0; i < board::kCells; ++i) {
-        if (board::isGiven(puzzle.givens, i))
-            cells[std::size_t(i)] = toolkit::cellText(puzzle.givens[std::size_t(i)]);
-    }
-    loadBoard(puzzle, cells);
+    loadBoard(game::start(puzzle));
     SoluzioneUsata = 0;
     Aiuti = 0;
     TentativiAiuto = 0;
@@ -73,40 +68,32 @@ void Form1::startGame(const games::Puzzle &puzzle)
 
 void Form1::resumeGame(const keeping::Game &game)
 {
-    loadBoard(games::puzzleOf(game), game.cells, game.marks);
-    SoluzioneUsata = game.soluzioneUsata;
-    Aiuti = game.aiuti;
-    TentativiAiuto = game.tentativiAiuto;
-    m_game.commands().hintUsed = !game.hintShown;
-    m_game.commands().explained = game.explained;
-    cmdAiuto->setVisible(game.hintShown);
+    loadBoard(game.state);
+    cmdAiuto->setVisible(!game.state.commands.hintUsed);
     m_clock->restart(std::chrono::milliseconds(game.elapsedMilliseconds));
     lblTempo->clear();
     scheduleKeep();
 }
 
 // Loads the board the way start-up does: the cells are written with the protection off, so no box
-// opens on the way, and the focus lands on the first empty cell.
-void Form1::loadBoard(const games::Puzzle &puzzle, const std::array<QString, board::kCells> &cells,
-                      const std::array<game::Marks, board::kCells> &marks)
+// opens on the way, and the focus lands on the first empty cell. The game takes the state whole,
+// its commands' state with it.
+void Form1::loadBoard(const game::State &state)
 {
-    game::State state = game::start(puzzle);
-    for (int i = 0; i < board::kCells; ++i)
-        state.board.cells[std::size_t(i)] = std::int16_t(toolkit::cellValue(cells[std::size_t(i)]));
-    state.board.marks = marks;
     m_game = game::Game(state);
     m_litDigit = 0;
     Caricato = 0;
     for (int i = 0; i < board::kCells; ++i) {
         QLineEdit *cell = Text1[std::size_t(i)];
-        cell->setText(cells[std::size_t(i)]);
+        cell->setText(game::isEmpty(state, i) ? QString()
+                                              : toolkit::cellText(game::digitAt(state, i)));
         colourCell(i);
         cell->setAccessibleDescription(
             texts::cellAccessibleDescription(board::isGiven(Iniziale, i)));
     }
     Griglia = {};
     Errore = 0;
-    Frame1->setTitle(texts::frameCaption(puzzle));
+    Frame1->setTitle(texts::frameCaption(state.puzzle));
     Caricato = 1;
     refreshLook();
     if (const std::optional<int> empty = checks::firstEmptyCell(cellTexts()))

@@ -12,17 +12,7 @@
 
 keeping::Game Form1::keptGame() const
 {
-    keeping::Game game;
-    game.puzzle = m_puzzle;
-    game.cells = cellTexts();
-    game.marks = m_game.state().board.marks;
-    game.soluzioneUsata = SoluzioneUsata;
-    game.aiuti = Aiuti;
-    game.tentativiAiuto = TentativiAiuto;
-    game.hintShown = !m_game.state().commands.hintUsed;
-    game.explained = m_game.state().commands.explained;
-    game.elapsedMilliseconds = m_clock->elapsed().count();
-    return game;
+    return {m_game.state(), m_clock->elapsed().count()};
 }
 
 // A command writes many cells in a row: they are kept once, when the event loop is back.

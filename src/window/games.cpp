@@ -54,7 +54,7 @@ Entry entered(const QString &text)
 
 Puzzle puzzleOf(const keeping::Game &game)
 {
-    return game.puzzle;
+    return game.state.puzzle;
 }
 
 } // namespace games
