@@ -6,7 +6,10 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPixmap>
+#include <QTranslator>
 
 #include <optional>
 
@@ -17,6 +20,11 @@ int main(int argc, char *argv[])
         return *status;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf16(toolkit::kApplicationTitle));
+    // Every text of the game is Italian, so Qt's own (the cells' menu, standard buttons) are too.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Italian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
     // Ties the window to its desktop entry and icon in the desktop's menus and task bars.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Sudoku"));
     QIcon icon;

@@ -131,11 +131,12 @@ void CellsTest::backspaceAndDeleteEmptyACell()
     MessageBoxes boxes;
     auto form = showGame();
     QTest::keyClick(cell(*form, 0), Qt::Key_7);
+    // The arrows move between cells: Home puts the cursor before the digit.
     if (cursorAtStart)
-        QTest::keyClick(cell(*form, 0), Qt::Key_Left);
+        QTest::keyClick(cell(*form, 0), Qt::Key_Home);
     QTest::sendKeyEvent(QTest::Click, cell(*form, 0), Qt::Key(key), text, Qt::NoModifier);
     QCOMPARE(cellTextOf(*form, 0), QString());
-    // The arrows and Tab still move.
+    // Tab still moves.
     QTest::keyClick(cell(*form, 0), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), cell(*form, 1));
     settle();

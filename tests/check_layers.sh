@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The folders depend one way: window -> checks -> board, window -> keeping -> engine -> board,
-# window -> printing -> board, everything GUI -> toolkit, and cli -> engine. The board, the
-# checks, the kept game and the printed pages stay free of widgets, so that their logic runs
-# without a screen; the engine and its command line use no Qt at all.
+# The folders depend one way: window -> checks -> board, window -> game -> engine -> board,
+# window -> keeping -> game, window -> printing -> board, everything GUI -> toolkit, and
+# cli -> engine. The board, the checks, the kept game and the printed pages stay free of widgets,
+# so that their logic runs without a screen; the game model, the engine and its command line use
+# no Qt at all.
 set -u
 src=${1:?usage: check_layers.sh SOURCE_DIR}
 status=0
@@ -22,11 +23,12 @@ forbid() { # folder, pattern of forbidden includes, why
     fi
 }
 widgets='Q(Widget|Application|LineEdit|PushButton|Label|GroupBox|Frame|MessageBox|Style|Layout)|QtWidgets'
-forbid board "toolkit/|checks/|window/|engine/|cli/|Q" "the other folders or Qt"
+forbid board "toolkit/|checks/|window/|engine/|game/|keeping/|cli/|Q" "the other folders or Qt"
 forbid checks "window/|cli/|$widgets" "the window or widgets"
-forbid toolkit "board/|checks/|window/|engine/|cli/" "the game's folders"
+forbid toolkit "board/|checks/|window/|engine/|game/|keeping/|cli/" "the game's folders"
 forbid keeping "toolkit/|checks/|window/|cli/|$widgets" "the window, the toolkit or widgets"
-forbid engine "toolkit/|checks/|window/|cli/|Q" "the game's window, the command line or Qt"
-forbid printing "checks/|window/|cli/|keeping/|engine/|QPrint|$widgets" "the game's other folders, printers or widgets"
+forbid game "toolkit/|checks/|window/|keeping/|cli/|Q" "the window, the kept game, the command line or Qt"
+forbid engine "toolkit/|checks/|window/|keeping/|game/|cli/|Q" "the game's window, the game model, the command line or Qt"
+forbid printing "checks/|window/|cli/|keeping/|game/|engine/|QPrint|$widgets" "the game's other folders, printers or widgets"
 forbid cli "toolkit/|checks/|window/|board/|Q" "the game's folders or Qt"
 exit $status

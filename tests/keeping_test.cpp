@@ -46,14 +46,14 @@ Game gameOf(Source source, engine::Level level, std::uint64_t number, const boar
             int filled)
 {
     Game game;
-    game.source = source;
-    game.level = level;
-    game.number = number;
-    game.givens = givens;
-    game.solution = engine::tableOf(engine::solve(engine::gridOf(givens), 1).first);
+    game.puzzle.source = source;
+    game.puzzle.level = level;
+    game.puzzle.number = number;
+    game.puzzle.givens = givens;
+    game.puzzle.solution = engine::tableOf(engine::solve(engine::gridOf(givens), 1).first);
     for (int i = 0; i < board::kCells; ++i) {
         if (givens[std::size_t(i)] > 0 || filled-- > 0)
-            game.cells[std::size_t(i)] = QString::number(game.solution[std::size_t(i)]);
+            game.cells[std::size_t(i)] = QString::number(game.puzzle.solution[std::size_t(i)]);
     }
     return game;
 }
@@ -77,15 +77,19 @@ QByteArray jsonOf(const QJsonObject &object)
 // What any accepted game must satisfy, checked here without the reader's own code.
 QString unsound(const Game &game)
 {
-    const engine::Solutions solutions = engine::solve(engine::gridOf(game.givens), 2);
-    if (solutions.count != 1 || engine::tableOf(solutions.first) != game.solution)
+    const engine::Solutions solutions = engine::solve(engine::gridOf(game.puzzle.givens), 2);
+    if (solutions.count != 1 || engine::tableOf(solutions.first) != game.puzzle.solution)
         return QStringLiteral("the solution is not the givens' one");
     for (int i = 0; i < 81; ++i) {
         const QString &cell = game.cells[std::size_t(i)];
         if (cell.size() > 1 || (cell.size() == 1 && (cell[0] < u'1' || cell[0] > u'9')))
             return QStringLiteral("cell %1 holds %2").arg(i).arg(cell);
-        if (game.givens[std::size_t(i)] > 0 && cell != QString::number(game.givens[std::size_t(i)]))
+        if (game.puzzle.givens[std::size_t(i)] > 0
+            && cell != QString::number(game.puzzle.givens[std::size_t(i)]))
             return QStringLiteral("given cell %1 shows %2").arg(i).arg(cell);
+        if (game.marks[std::size_t(i)] > 0x1FF
+            || (game.puzzle.givens[std::size_t(i)] > 0 && game.marks[std::size_t(i)] != 0))
+            return QStringLiteral("cell %1 has marks %2").arg(i).arg(game.marks[std::size_t(i)]);
     }
     if (game.soluzioneUsata > 1 || game.aiuti < -1 || game.aiuti > 3
         || (!game.hintShown && game.aiuti != 3))
@@ -115,6 +119,9 @@ private slots:
     void badFiles_data();
     void badFiles();
     void mutationsAreRefusedOrSound();
+    void versionOneReadWithoutMarks();
+    void newerVersionLeftAlone();
+    void keptGameTrustedOnItsOwnPuzzle();
     void storeFolderAndAside();
     void onlyARegularFileIsRead_data();
     void onlyARegularFileIsRead();
@@ -142,7 +149,7 @@ void KeepingTest::roundTrip_data()
     QTest::newRow("the counter at its ceiling") << ceiling;
     Game wrong = generated(20);
     for (int i = 0; i < 81; ++i) {
-        if (wrong.givens[std::size_t(i)] == 0 && wrong.cells[std::size_t(i)].isEmpty()) {
+        if (wrong.puzzle.givens[std::size_t(i)] == 0 && wrong.cells[std::size_t(i)].isEmpty()) {
             wrong.cells[std::size_t(i)] = QStringLiteral("1"); // a wrong digit is the player's
             break;
         }
@@ -152,6 +159,18 @@ void KeepingTest::roundTrip_data()
         << gameOf(Source::Magazine, engine::Level::Facile, 0, board::kGivens, 7);
     QTest::newRow("entered") << gameOf(Source::Entered, engine::Level::Facile, 0,
                                        tableOf(kMagazinePuzzle), 12);
+    Game marked = generated(15);
+    for (int i = 0, k = 0; i < 81; ++i) {
+        if (marked.cells[std::size_t(i)].isEmpty())
+            marked.marks[std::size_t(i)] = game::Marks(++k % 512); // every set of digits in turn
+    }
+    QTest::newRow("marks in the empty cells") << marked;
+    Game hidden = generated(15);
+    for (int i = 0; i < 81; ++i) {
+        if (hidden.puzzle.givens[std::size_t(i)] == 0 && !hidden.cells[std::size_t(i)].isEmpty())
+            hidden.marks[std::size_t(i)] = engine::digitBit(5); // under the player's digit
+    }
+    QTest::newRow("marks under a digit") << hidden;
     // One solution, but more than the techniques of every level.
     QTest::newRow("entered, beyond the levels") << gameOf(
         Source::Entered, engine::Level::Beyond, 0,
@@ -216,15 +235,14 @@ void KeepingTest::badFiles_data()
     QTest::newRow("not JSON") << QByteArray("partita: 1");
     QTest::newRow("a JSON array") << QByteArray("[1, 2, 3]");
     QTest::newRow("another format") << with("format", QStringLiteral("sudoku-settings"));
-    QTest::newRow("another version") << with("version", 2);
+    QTest::newRow("version 0") << with("version", 0);
+    QTest::newRow("no version") << with("version", QStringLiteral("2"));
     QTest::newRow("truncated") << text.left(text.size() / 2);
     QTest::newRow("an unknown source") << with("source", QStringLiteral("newspaper"));
     QTest::newRow("an unknown level") << with("level", QStringLiteral("impossibile"));
     QTest::newRow("a negative number") << with("number", -1);
     QTest::newRow("a fractional number") << with("number", 4127.5);
-    QTest::newRow("another number's puzzle") << with("number", 4128);
-    QTest::newRow("another level's puzzle") << with("level", QStringLiteral("medio"));
-    // Nothing is generated beyond the levels: refused at once, not searched for.
+    // Nothing is generated beyond the levels: such a game was never made.
     QTest::newRow("generated beyond the levels") << with("level", QStringLiteral("beyond"));
     QTest::newRow("givens that repeat") << with("givens", repeated);
     QTest::newRow("80 givens") << with("givens", givens.left(80));
@@ -251,18 +269,21 @@ void KeepingTest::badFiles_data()
     QTest::newRow("the button hidden before three hints") << with("hintShown", false);
     QTest::newRow("the magazine named, other givens") << with("source", QStringLiteral("magazine"));
     QTest::newRow("megabytes") << text + QByteArray(2 * 1024 * 1024, ' ');
-    // An entered puzzle is of the one level the grader gives it, neither above nor below.
-    QJsonObject entered = good;
-    entered[QStringLiteral("source")] = QStringLiteral("entered");
-    QTest::newRow("an entered Difficile kept as Facile") << [&entered] {
-        QJsonObject object = entered;
-        object[QStringLiteral("level")] = QStringLiteral("facile");
+    const auto marksWith = [&good](int index, const QJsonValue &value) {
+        QJsonObject object = good;
+        QJsonArray marks = object[QStringLiteral("marks")].toArray();
+        marks[index] = value;
+        object[QStringLiteral("marks")] = marks;
         return jsonOf(object);
-    }();
-    QTest::newRow("an entered Facile kept as Medio") << [] {
-        QJsonObject object = objectOf(
-            gameOf(Source::Entered, engine::Level::Facile, 0, tableOf(kMagazinePuzzle), 5));
-        object[QStringLiteral("level")] = QStringLiteral("medio");
+    };
+    QTest::newRow("marks with a letter") << marksWith(open, QStringLiteral("2a"));
+    QTest::newRow("marks with a zero") << marksWith(open, QStringLiteral("05"));
+    QTest::newRow("a mark twice") << marksWith(open, QStringLiteral("737"));
+    QTest::newRow("marks as a number") << marksWith(open, 25);
+    QTest::newRow("marks in a given cell") << marksWith(given, QStringLiteral("5"));
+    QTest::newRow("version 2 without marks") << [&good] {
+        QJsonObject object = good;
+        object.remove(QStringLiteral("marks"));
         return jsonOf(object);
     }();
 }
@@ -288,6 +309,57 @@ void KeepingTest::badFiles()
     QFile moved(aside);
     QVERIFY(moved.open(QIODevice::ReadOnly));
     QCOMPARE(moved.readAll(), json);
+}
+
+// A game kept before marks existed: read whole, with none, and written again as version 2.
+void KeepingTest::versionOneReadWithoutMarks()
+{
+    const Game game = generated(20);
+    QJsonObject object = objectOf(game);
+    object[QStringLiteral("version")] = 1;
+    object.remove(QStringLiteral("marks"));
+    const keeping::Reading reading = keeping::fromJson(jsonOf(object));
+    QVERIFY2(reading.game, qPrintable(reading.problem));
+    QVERIFY(*reading.game == game);
+    QCOMPARE(objectOf(*reading.game)[QStringLiteral("version")].toInt(), 2);
+    // Marks in a version 1 file mean nothing to it.
+    object[QStringLiteral("marks")] = 5;
+    QVERIFY(keeping::fromJson(jsonOf(object)).game);
+}
+
+// A later version's file is neither read, nor moved aside: that version will read it.
+void KeepingTest::newerVersionLeftAlone()
+{
+    QJsonObject object = objectOf(generated(20));
+    object[QStringLiteral("version")] = 3;
+    object[QStringLiteral("whatever it added")] = QStringLiteral("x");
+    const QByteArray json = jsonOf(object);
+    const keeping::Reading reading = keeping::fromJson(json);
+    QVERIFY(!reading.game);
+    QVERIFY(reading.newer);
+    QTemporaryDir folder;
+    const keeping::Store store(folder.path());
+    QFile file(store.path());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(json);
+    file.close();
+    QCOMPARE(store.load().status, keeping::Store::Status::Newer);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), json);
+    // A damaged file of any version is no newer one.
+    QVERIFY(!keeping::fromJson(json.left(json.size() / 2)).newer);
+}
+
+// The givens and their one solution are the game: a kept game does not depend on the generator
+// making the same puzzle again, nor on the grader giving it the same level.
+void KeepingTest::keptGameTrustedOnItsOwnPuzzle()
+{
+    Game game = generated(20);
+    game.puzzle.number = 4128;
+    game.puzzle.level = engine::Level::Medio;
+    const keeping::Reading reading = keeping::fromJson(keeping::toJson(game));
+    QVERIFY2(reading.game, qPrintable(reading.problem));
+    QVERIFY(*reading.game == game);
 }
 
 // Random bytes flipped and every truncation: each refused, or (for a flip that lands where

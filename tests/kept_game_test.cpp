@@ -94,6 +94,7 @@ private slots:
     void startUpIsUnchangedAndTheKeptGameWaits();
     void unreadableFileIsMovedAside_data();
     void unreadableFileIsMovedAside();
+    void newerVersionsGameIsLeftAlone();
     void victoryForgetsTheGame();
     void gameOverIsForgotten_data();
     void gameOverIsForgotten();
@@ -172,6 +173,7 @@ void KeptGameTest::resumedExactly_data()
     QTest::newRow("the magazine's, played") << "magazine";
     QTest::newRow("the magazine's, its solution shown, then reset") << "magazine solved";
     QTest::newRow("entered") << "entered";
+    QTest::newRow("marked") << "marked";
 }
 
 // A game played, the window gone, a new window: the dialog offers the game first, and resuming it
@@ -197,6 +199,8 @@ void KeptGameTest::resumedExactly()
             press(*form, "cmdProva");
             press(*form, "cmdInizio");
         }
+        if (stage == u"marked")
+            press(*form, "cmdCandidati");
         settle();
         before = form->keptGame();
         form->close();
@@ -219,6 +223,10 @@ void KeptGameTest::resumedExactly()
              QStringLiteral("%1, %2 caselle da completare").arg(title).arg(empty));
     QVERIFY(boxes.seen().isEmpty());
     QVERIFY(form->keptGame() == before);
+    QCOMPARE(form->game().state().board.marks, before.marks);
+    QCOMPARE(stage == u"marked", before.marks != decltype(before.marks) {});
+    // The history is the game's: a resumed game has nothing to undo.
+    QVERIFY(!button(*form, "cmdAnnulla")->isEnabled());
     QCOMPARE(caption(*form).trimmed(), title);
     QCOMPARE(form->Caricato, 1);
     for (int i = 0; i < 81; ++i)
@@ -304,6 +312,42 @@ void KeptGameTest::unreadableFileIsMovedAside()
     typeInto(*form, 0, '9');
     QVERIFY(state.store().load().game == form->keptGame());
     QVERIFY(boxes.seen().isEmpty());
+}
+
+// A game kept by a later version of the game: not offered, not moved, never written over; the
+// dialog says where it comes from.
+void KeptGameTest::newerVersionsGameIsLeftAlone()
+{
+    StateFolder state;
+    MessageBoxes boxes;
+    QDir().mkpath(state.home.path() + QStringLiteral("/sudoku"));
+    QFile file(state.store().path());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    const QByteArray json = "{\"format\": \"sudoku-game\", \"version\": 3, \"cells\": []}";
+    file.write(json);
+    file.close();
+
+    auto form = showGame();
+    Offer offer;
+    newGame(*form, [&offer](NewGameDialog &dialog) {
+        offer = offerIn(dialog);
+        choiceIn(dialog, "magazine")->setChecked(true);
+        pressStart(dialog);
+    });
+    QVERIFY(!offer.shown);
+    QCOMPARE(offer.notice,
+             QStringLiteral("La partita interrotta viene da una versione più recente del gioco: "
+                            "questa versione non la può riprendere e la lascia com'è."));
+    typeInto(*form, 0, '9');
+    typeSolution(*form);
+    press(*form, "cmdVerifica");
+    settle();
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), json);
+    // Nothing moved aside or written beside it but the running game's lock.
+    QStringList files = QDir(state.home.path() + QStringLiteral("/sudoku")).entryList(QDir::Files);
+    files.removeAll(QStringLiteral("partita.json.lock"));
+    QCOMPARE(files, QStringList {QStringLiteral("partita.json")});
 }
 
 void KeptGameTest::victoryForgetsTheGame()

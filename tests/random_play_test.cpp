@@ -55,6 +55,14 @@ const Key kKeys[] = {
     {Qt::Key_V, Qt::ControlModifier, "\x16"},
     {Qt::Key_A, Qt::ControlModifier, "\x01"},
     {Qt::Key_Z, Qt::ControlModifier, "\x1a"},
+    {Qt::Key_Z, Qt::ControlModifier, "\x1a"},
+    {Qt::Key_Y, Qt::ControlModifier, "\x19"},
+    {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "\x1a"},
+    {Qt::Key_1, Qt::ControlModifier, "1"},
+    {Qt::Key_5, Qt::ControlModifier, "5"},
+    {Qt::Key_9, Qt::ControlModifier | Qt::KeypadModifier, "9"},
+    {Qt::Key_Up, {}, ""},
+    {Qt::Key_Down, {}, ""},
     {Qt::Key_X, Qt::ControlModifier, "\x18"},
     {Qt::Key_Insert, Qt::ShiftModifier, ""},
     {Qt::Key_Left, {}, ""},
@@ -72,10 +80,13 @@ const Key kAccessKeys[] = {
     {Qt::Key_V, Qt::AltModifier, "v"}, {Qt::Key_T, Qt::AltModifier, "t"},
     {Qt::Key_A, Qt::AltModifier, "a"}, {Qt::Key_I, Qt::AltModifier, "i"},
     {Qt::Key_R, Qt::AltModifier, "r"}, {Qt::Key_N, Qt::AltModifier, "n"},
+    {Qt::Key_M, Qt::AltModifier, "m"}, {Qt::Key_C, Qt::AltModifier, "c"},
+    {Qt::Key_U, Qt::AltModifier, "u"}, {Qt::Key_P, Qt::AltModifier, "p"},
 };
 
 const char *const kButtons[]
-    = {"cmDInfo", "cmdVerifica", "cmdProva", "cmdInizio", "cmdRegole", "cmdAiuto", "cmdNuova"};
+    = {"cmDInfo",  "cmdVerifica", "cmdProva",     "cmdInizio",  "cmdRegole", "cmdAiuto",
+       "cmdNuova", "cmdMatita",   "cmdCandidati", "cmdAnnulla", "cmdRipeti"};
 
 // Texts a player may enter in the new-game dialog: puzzles in several forms, and faulty ones.
 const char *const kEntries[] = {
@@ -134,8 +145,8 @@ public:
             return paste();
         case 6: {
             const char *name = kButtons[pick(int(std::size(kButtons)))];
-            if (!button(m_form, name)->isVisible())
-                return QStringLiteral("(hidden %1)").arg(QString::fromLatin1(name));
+            if (!button(m_form, name)->isVisible() || !button(m_form, name)->isEnabled())
+                return QStringLiteral("(hidden or disabled %1)").arg(QString::fromLatin1(name));
             QTest::mouseClick(button(m_form, name), Qt::LeftButton);
             return QStringLiteral("press %1").arg(QString::fromLatin1(name));
         }
@@ -279,6 +290,22 @@ QString broken(const Form1 &form, qsizetype boxesShown)
             return QStringLiteral("cell %1, not a given, is coloured as one").arg(i);
         }
     }
+    // The cells show the game and nothing of their own.
+    const game::State &state = form.game().state();
+    for (int i = 0; i < 81; ++i) {
+        const int digit = game::digitAt(state, i);
+        if (cellTextOf(form, i) != (digit > 0 ? QString::number(digit) : QString()))
+            return QStringLiteral("cell %1 shows \"%2\", the game holds %3")
+                .arg(i)
+                .arg(cellTextOf(form, i))
+                .arg(digit);
+        const bool described = cell(form, i)->accessibleDescription().startsWith(u"candidati");
+        if (described != (digit == 0 && state.board.marks[std::size_t(i)] != 0))
+            return QStringLiteral("cell %1's description misses its marks").arg(i);
+    }
+    if (button(form, "cmdAnnulla")->isEnabled() != form.game().canUndo()
+        || button(form, "cmdRipeti")->isEnabled() != form.game().canRedo())
+        return QStringLiteral("undo or redo offered wrongly");
     if (boxesShown > 2)
         return QStringLiteral("one action showed %1 message boxes").arg(boxesShown);
     if (!button(form, "cmdAiuto")->isVisible() && form.Aiuti != 3)
@@ -286,6 +313,22 @@ QString broken(const Form1 &form, qsizetype boxesShown)
     if (shownTopLevels() != 1)
         return QStringLiteral("%1 windows are open").arg(shownTopLevels());
     return {};
+}
+
+// Undoing every move of a game gives back the board it started with, on the screen as in the game.
+void undoEverything(Form1 &form, const game::Board &start)
+{
+    MessageBoxes boxes;
+    for (int presses = 0; button(form, "cmdAnnulla")->isEnabled(); ++presses) {
+        QVERIFY2(presses < 100000, "undo never ends");
+        press(form, "cmdAnnulla");
+    }
+    QVERIFY(form.game().state().board == start);
+    for (int i = 0; i < 81; ++i) {
+        const int digit = start.cells[std::size_t(i)];
+        QCOMPARE(cellTextOf(form, i), digit > 0 ? QString::number(digit) : QString());
+    }
+    QCOMPARE(boxes.seen().size(), 0);
 }
 
 } // namespace
@@ -312,16 +355,29 @@ void RandomPlayTest::play()
     std::unique_ptr<Player> player;
     QString history;
     int dialogs = 0;
+    int undoneToStart = 0;
+    game::Board start; // the board the present game's history begins with
     for (int action = 0; action < actions; ++action) {
         if (action % kActionsPerGame == 0) {
+            if (form) {
+                undoEverything(*form, start);
+                if (QTest::currentTestFailed())
+                    return;
+                ++undoneToStart;
+            }
             player.reset();
             form = showGame();
             player = std::make_unique<Player>(seed + unsigned(action), *form, boxes);
         }
+        if (!form->game().canUndo())
+            start = form->game().state().board;
+
         const qsizetype before = boxes.seen().size();
         QString done = player->act();
         QTRY_VERIFY_WITH_TIMEOUT(!form->puzzleMaker()->busy(), 10000);
         settle();
+        if (!form->game().canUndo())
+            start = form->game().state().board;
         if (!player->dialogActions().isEmpty()) {
             done += QStringLiteral(" [%1]").arg(player->dialogActions());
             ++dialogs;
@@ -340,8 +396,11 @@ void RandomPlayTest::play()
                     .arg(action + 1)));
         }
     }
-    qInfo("seed %u: %d actions, %lld message boxes seen and closed, %d new-game dialogs driven",
-          seed, actions, qlonglong(boxes.seen().size()), dialogs);
+    undoEverything(*form, start);
+    ++undoneToStart;
+    qInfo("seed %u: %d actions, %lld message boxes seen and closed, %d new-game dialogs driven, "
+          "%d games undone to their start",
+          seed, actions, qlonglong(boxes.seen().size()), dialogs, undoneToStart);
 }
 
 QTEST_MAIN(RandomPlayTest)

@@ -172,7 +172,8 @@ void StartupTest::layout_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<qreal>("pointSize");
-    QTest::newRow("Form1") << "Form1" << twips(0, 0, 11865, 8595) << 0.0;
+    // Two rows of buttons under the board.
+    QTest::newRow("Form1") << "Form1" << twips(0, 0, 11865, 9255) << 0.0;
     QTest::newRow("Frame1") << "Frame1" << twips(0, 60, 7815, 7215) << 9.75;
     const int shapeLeft[] = {120, 2640, 5160};
     const int shapeTop[] = {240, 2520, 4800};
@@ -191,6 +192,11 @@ void StartupTest::layout_data()
     QTest::newRow("cmdInizio") << "cmdInizio" << twips(3600, 7500, 1935, 615) << 9.75;
     QTest::newRow("cmdRegole") << "cmdRegole" << twips(5580, 7500, 1095, 615) << 9.75;
     QTest::newRow("cmdAiuto") << "cmdAiuto" << twips(6720, 7500, 915, 615) << 9.75;
+    // The second row: under the first at its left edge, a gap of 45 between rows and buttons.
+    QTest::newRow("cmdMatita") << "cmdMatita" << twips(420, 8160, 1095, 615) << 9.75;
+    QTest::newRow("cmdCandidati") << "cmdCandidati" << twips(1560, 8160, 1095, 615) << 9.75;
+    QTest::newRow("cmdAnnulla") << "cmdAnnulla" << twips(2700, 8160, 1095, 615) << 9.75;
+    QTest::newRow("cmdRipeti") << "cmdRipeti" << twips(3840, 8160, 1095, 615) << 9.75;
     QTest::newRow("lblRegole") << "lblRegole" << twips(7920, 600, 3915, 5115) << 12.0;
 }
 
@@ -267,7 +273,7 @@ void StartupTest::tabOrder()
     auto form = showGame();
     QStringList order;
     QWidget *widget = cell(*form, 0);
-    for (int step = 0; step < 89; ++step) {
+    for (int step = 0; step < 93; ++step) {
         order << widget->objectName();
         widget = widget->nextInFocusChain();
         while (!(widget->focusPolicy() & Qt::TabFocus) || !widget->isVisible())
@@ -283,14 +289,22 @@ void StartupTest::tabOrder()
              << "cmdRegole"
              << "cmdAiuto"
              << "cmdNuova"
+             << "cmdMatita"
+             << "cmdCandidati"
+             << "cmdAnnulla"
+             << "cmdRipeti"
              << "Text1_0";
     QCOMPARE(order, expected);
 
-    // The real keys: Tab from the last cell reaches "&Info", Tab from "&Aiutami" the first cell.
+    // The real keys: Tab from the last cell reaches "&Info", Tab from "&Nuova partita" the
+    // second row, Tab from "&Candidati" the first cell while there is nothing to undo or redo.
     cell(*form, 80)->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), button(*form, "cmDInfo"));
     button(*form, "cmdNuova")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), button(*form, "cmdMatita"));
+    button(*form, "cmdCandidati")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), cell(*form, 0));
     // A hidden button is passed over.

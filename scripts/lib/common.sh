@@ -1,8 +1,10 @@
 # Shared by scripts/run and scripts/test: the Debian packages the project needs, and the build.
 
 # To build the game and run it on a desktop (the SVG library renders the window's icon at build
-# time).
-BUILD_PACKAGES=(g++ make cmake qt6-base-dev qt6-qpa-plugins libqt6svg6 fonts-liberation2)
+# time; Qt's own texts, in the cells' menus and standard buttons, come in Italian from its
+# translations).
+BUILD_PACKAGES=(g++ make cmake qt6-base-dev qt6-qpa-plugins libqt6svg6 fonts-liberation2
+    qt6-translations-l10n)
 # To show it where there is no display: a virtual X server, a window manager, and the helper that
 # watches and photographs windows.
 DISPLAY_PACKAGES=(xvfb xauth openbox python3 python3-xlib)

@@ -2,7 +2,6 @@
 // whole before it is trusted.
 #include "keeping/format.h"
 
-#include "engine/generator.h"
 #include "engine/solver.h"
 #include "engine/text.h"
 
@@ -75,21 +74,48 @@ Reading refuse(const char *problem)
     return {std::nullopt, QString::fromLatin1(problem)};
 }
 
-// The puzzle is what its source says: the magazine's, the generated one of its level and
-// number, or an entered one of the level the grader gives it.
+// A cell's marks as the digits they hold, "257"; empty for none.
+QString marksText(game::Marks marks)
+{
+    QString text;
+    for (int digit = 1; digit <= board::kSide; ++digit) {
+        if (marks & engine::digitBit(digit))
+            text += QChar(u'0' + digit);
+    }
+    return text;
+}
+
+std::optional<game::Marks> marksNamed(const QJsonValue &value)
+{
+    const QString text = value.toString();
+    if (!value.isString() || text.size() > board::kSide)
+        return std::nullopt;
+    game::Marks marks = 0;
+    for (const QChar c : text) {
+        if (c < u'1' || c > u'9')
+            return std::nullopt;
+        const game::Marks bit = engine::digitBit(c.unicode() - u'0');
+        if (marks & bit)
+            return std::nullopt; // each digit once
+        marks |= bit;
+    }
+    return marks;
+}
+
+// A kept game is trusted on its own givens and solution, never on making or grading its puzzle
+// again: a later generator or grader cannot make it unreadable. The magazine's puzzle is the one
+// it names.
 bool sourceHolds(const Game &game)
 {
-    switch (game.source) {
+    switch (game.puzzle.source) {
     case Source::Magazine:
-        return game.givens == board::kGivens;
+        return game.puzzle.givens == board::kGivens;
     case Source::Generated:
-        // Nothing is made beyond the levels: such a game was never generated.
-        return game.level != engine::Level::Beyond
-               && engine::generate(game.level, game.number) == engine::gridOf(game.givens);
+        return game.puzzle.level != engine::Level::Beyond; // nothing is made beyond the levels
     case Source::Entered:
-        return engine::grade(engine::gridOf(game.givens)).level == game.level;
+        break;
     }
-    return false;
+    return true;
 }
 
 } // namespace
@@ -105,7 +131,7 @@ int emptyCells(const Game &game)
 bool isOver(const Game &game)
 {
     for (int i = 0; i < board::kCells; ++i) {
-        if (game.cells[std::size_t(i)] != QString::number(game.solution[std::size_t(i)]))
+        if (game.cells[std::size_t(i)] != QString::number(game.puzzle.solution[std::size_t(i)]))
             return false;
     }
     return true;
@@ -119,15 +145,19 @@ QByteArray toJson(const Game &game)
     QJsonArray cells;
     for (const QString &cell : game.cells)
         cells.append(cell);
+    QJsonArray marks;
+    for (const game::Marks cellMarks : game.marks)
+        marks.append(marksText(cellMarks));
     const QJsonObject object {
         {QStringLiteral("format"), kFormat},
         {QStringLiteral("version"), kFormatVersion},
-        {QStringLiteral("source"), QLatin1String(sourceName(game.source))},
-        {QStringLiteral("level"), QLatin1String(engine::levelName(game.level))},
-        {QStringLiteral("number"), double(game.number)},
-        {QStringLiteral("givens"), line(game.givens)},
-        {QStringLiteral("solution"), line(game.solution)},
+        {QStringLiteral("source"), QLatin1String(sourceName(game.puzzle.source))},
+        {QStringLiteral("level"), QLatin1String(engine::levelName(game.puzzle.level))},
+        {QStringLiteral("number"), double(game.puzzle.number)},
+        {QStringLiteral("givens"), line(game.puzzle.givens)},
+        {QStringLiteral("solution"), line(game.puzzle.solution)},
         {QStringLiteral("cells"), cells},
+        {QStringLiteral("marks"), marks},
         {QStringLiteral("SoluzioneUsata"), game.soluzioneUsata},
         {QStringLiteral("Aiuti"), game.aiuti},
         {QStringLiteral("TentativiAiuto"), game.tentativiAiuto},
@@ -147,9 +177,12 @@ Reading fromJson(const QByteArray &json)
     const QJsonObject object = document.object();
     if (object.value(QStringLiteral("format")).toString() != kFormat)
         return refuse("not a kept game");
-    if (wholeNumber(object.value(QStringLiteral("version")), kFormatVersion, kFormatVersion)
-        == std::nullopt)
-        return refuse("another version of the format");
+    const std::optional<double> version
+        = wholeNumber(object.value(QStringLiteral("version")), kFirstFormatVersion, kLargestNumber);
+    if (!version)
+        return refuse("no version of the format");
+    if (*version > kFormatVersion)
+        return {std::nullopt, QStringLiteral("version %1 of the format").arg(*version), true};
 
     Game game;
     const std::optional<Source> source
@@ -160,9 +193,9 @@ Reading fromJson(const QByteArray &json)
         = wholeNumber(object.value(QStringLiteral("number")), 0, kLargestNumber);
     if (!source || !level || !number)
         return refuse("no source, level or number");
-    game.source = *source;
-    game.level = *level;
-    game.number = std::uint64_t(*number);
+    game.puzzle.source = *source;
+    game.puzzle.level = *level;
+    game.puzzle.number = std::uint64_t(*number);
 
     const std::optional<board::Table> givens
         = tableNamed(object.value(QStringLiteral("givens")), false);
@@ -170,13 +203,13 @@ Reading fromJson(const QByteArray &json)
         = tableNamed(object.value(QStringLiteral("solution")), true);
     if (!givens || !solution)
         return refuse("givens or solution not 81 cells");
-    game.givens = *givens;
-    game.solution = *solution;
-    if (engine::findRepeatedGiven(engine::gridOf(game.givens)).kind
+    game.puzzle.givens = *givens;
+    game.puzzle.solution = *solution;
+    if (engine::findRepeatedGiven(engine::gridOf(game.puzzle.givens)).kind
         != engine::ReadError::Kind::None)
         return refuse("givens repeat");
-    const engine::Solutions solutions = engine::solve(engine::gridOf(game.givens), 2);
-    if (solutions.count != 1 || solutions.first != engine::gridOf(game.solution))
+    const engine::Solutions solutions = engine::solve(engine::gridOf(game.puzzle.givens), 2);
+    if (solutions.count != 1 || solutions.first != engine::gridOf(game.puzzle.solution))
         return refuse("the solution is not the givens' one solution");
     if (!sourceHolds(game))
         return refuse("the puzzle is not the one its source names");
@@ -190,10 +223,24 @@ Reading fromJson(const QByteArray &json)
         const bool digit = text.size() == 1 && text[0] >= u'1' && text[0] <= u'9';
         if (!cell.isString() || !(text.isEmpty() || digit))
             return refuse("a cell holds more than one digit");
-        const std::int16_t given = game.givens[std::size_t(i)];
+        const std::int16_t given = game.puzzle.givens[std::size_t(i)];
         if (given > 0 && text != QString::number(given))
             return refuse("a given cell does not show its digit");
         game.cells[std::size_t(i)] = text;
+    }
+    // Marks came with version 2; they live only in cells the player fills.
+    if (*version >= 2) {
+        const QJsonArray marks = object.value(QStringLiteral("marks")).toArray();
+        if (marks.size() != board::kCells)
+            return refuse("not 81 cells of marks");
+        for (int i = 0; i < board::kCells; ++i) {
+            const std::optional<game::Marks> cellMarks = marksNamed(marks[i]);
+            if (!cellMarks)
+                return refuse("marks that are not digits, each once");
+            if (*cellMarks != 0 && game.puzzle.givens[std::size_t(i)] > 0)
+                return refuse("marks in a given cell");
+            game.marks[std::size_t(i)] = *cellMarks;
+        }
     }
 
     const std::optional<double> used

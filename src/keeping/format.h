@@ -11,7 +11,10 @@
 
 namespace keeping {
 
-inline constexpr int kFormatVersion = 1;
+// Version 2 keeps the marks; a version 1 file is read as a game with none, and written again as
+// version 2. A file of a later version is another game's to read.
+inline constexpr int kFormatVersion = 2;
+inline constexpr int kFirstFormatVersion = 1;
 // A kept game takes about 2 KiB; anything much larger is not one, and is not read whole.
 inline constexpr qint64 kLargestFile = 64 * 1024;
 
@@ -22,6 +25,7 @@ struct Reading
 {
     std::optional<Game> game;
     QString problem;
+    bool newer = false; // written by a later version of the game, which alone can read it
 };
 Reading fromJson(const QByteArray &json);
 

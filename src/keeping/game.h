@@ -1,9 +1,10 @@
-// A game as it is kept on disk between runs: the puzzle, what every cell shows, the commands'
-// state.
+// A game as it is kept on disk between runs: the puzzle, what every cell shows, the player's
+// marks, the commands' state.
 #pragma once
 
 #include "board/puzzle.h"
 #include "engine/grader.h"
+#include "game/state.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -13,17 +14,13 @@
 
 namespace keeping {
 
-// Where a puzzle comes from.
-enum class Source { Magazine, Generated, Entered };
+using Source = game::Source;
 
 struct Game
 {
-    Source source = Source::Magazine;
-    engine::Level level = engine::Level::Facile;
-    std::uint64_t number = 0; // a generated puzzle's number
-    board::Table givens {};
-    board::Table solution {};
+    game::Puzzle puzzle; // the game model's own: where it comes from, its givens and solution
     std::array<QString, board::kCells> cells {}; // as shown: empty or one digit
+    std::array<game::Marks, board::kCells> marks {}; // the candidates the player marked
     quint8 soluzioneUsata = 0;
     qint16 aiuti = 0;
     quint8 tentativiAiuto = 0;

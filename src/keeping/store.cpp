@@ -133,7 +133,7 @@ Store::Loaded Store::load() const
     // Read no more than a kept game can hold, even if the file grows meanwhile.
     const Reading reading = fromJson(file.read(kLargestFile + 1));
     if (!reading.game)
-        return {Status::Unreadable, {}, reading.problem};
+        return {reading.newer ? Status::Newer : Status::Unreadable, {}, reading.problem};
     return {Status::Kept, *reading.game, {}};
 }
 

@@ -36,7 +36,8 @@ public:
     // Replaces the kept game; false, with the reason, when it could not (the old file then stays).
     bool save(const Game &game, QString *error = nullptr) const;
 
-    enum class Status { None, Kept, Unreadable };
+    // Newer: written by a later version of the game; left where it is, untouched.
+    enum class Status { None, Kept, Unreadable, Newer };
     struct Loaded
     {
         Status status = Status::None;

@@ -11,6 +11,7 @@
 #include "toolkit/messagebox.h"
 #include "toolkit/palette.h"
 #include "toolkit/rectangle.h"
+#include "toolkit/scroller.h"
 #include "toolkit/text.h"
 #include "window/PuzzleMaker.h"
 #include "window/layout.h"
@@ -61,6 +62,11 @@ Form1::Form1(QWidget *parent)
     toolkit::presentWindowsAsWindows();
     createControls();
     connectCells();
+    // After the cells' own adapter, so that the keys for working the board are seen first.
+    for (int i = 0; i < board::kCells; ++i) {
+        Text1[std::size_t(i)]->installEventFilter(this);
+        Text1[std::size_t(i)]->setMenuExtension([this, i](QMenu &menu) { offerMarks(i, menu); });
+    }
     m_maker = new PuzzleMaker(this);
     connect(m_maker, &PuzzleMaker::made, this, &Form1::startGame);
     // After the handlers: what they changed is kept.
@@ -82,6 +88,7 @@ void Form1::createControls()
     resize(toolkit::pixels(layout::kClientWidth), toolkit::pixels(layout::kClientHeight));
     createBoard();
     createButtons();
+    createPlayButtons();
 
     lblRegole = new QLabel(this);
     lblRegole->setObjectName(QStringLiteral("lblRegole"));
@@ -93,6 +100,8 @@ void Form1::createControls()
     lblRegole->setWordWrap(true);
     fill(lblRegole, kRulesColour);
     lblRegole->hide();
+    // Every control stands within the window's designed size.
+    new toolkit::WindowScroller(this, size());
 }
 
 void Form1::createBoard()
@@ -118,7 +127,7 @@ void Form1::createBoard()
     }
     const auto *digits = new toolkit::DigitValidator(this);
     for (int i = 0; i < board::kCells; ++i) {
-        auto *cell = new QLineEdit(Frame1);
+        auto *cell = new BoardCell(m_game, i, Frame1);
         cell->setValidator(digits);
         cell->setObjectName(QStringLiteral("Text1_%1").arg(i));
         cell->setGeometry(toolkit::twipsRect(layout::kCellLeft[std::size_t(board::columnOf(i))],
@@ -197,8 +206,6 @@ void Form1::Form_Load()
         cell->setMaxLength(1);
         cell->setFont(cellFont);
     }
-    Iniziale = board::kGivens;
-    Soluzione = board::kSolution;
     // The cells are created empty, so only the givens are written: writing nothing into an
     // empty cell would change nothing but still cost a text layout per cell.
     for (int i = 0; i < board::kCells; ++i) {
@@ -211,12 +218,35 @@ void Form1::Form_Load()
     Caricato = 1;
 }
 
+// What the cells show, as the checks read it: the game's digits.
 checks::CellTexts Form1::cellTexts() const
 {
     checks::CellTexts texts;
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        texts[i] = Text1[i]->text();
+    for (int i = 0; i < board::kCells; ++i) {
+        if (!game::isEmpty(m_game.state(), i))
+            texts[std::size_t(i)] = toolkit::cellText(game::digitAt(m_game.state(), i));
+    }
     return texts;
+}
+
+bool Form1::play(const game::Move &move)
+{
+    if (!m_game.play(move))
+        return false;
+    drawCells();
+    refreshLook();
+    return true;
+}
+
+// Each cell whose text is not the game's digit is written, in index order; a cell already right
+// is left alone and raises no change.
+void Form1::drawCells()
+{
+    const checks::CellTexts texts = cellTexts();
+    for (int i = 0; i < board::kCells; ++i) {
+        if (Text1[std::size_t(i)]->text() != texts[std::size_t(i)])
+            Text1[std::size_t(i)]->setText(texts[std::size_t(i)]);
+    }
 }
 
 void Form1::writeIniziale(int index)

@@ -4,7 +4,9 @@
 #include "board/puzzle.h"
 #include "checks/grid.h"
 #include "engine/grader.h"
+#include "game/history.h"
 #include "keeping/store.h"
+#include "window/boardcell.h"
 #include "window/games.h"
 
 #include <QString>
@@ -15,8 +17,10 @@
 #include <optional>
 
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class PuzzleMaker;
 
@@ -30,19 +34,26 @@ class Form1 : public QWidget
 {
     Q_OBJECT
 
+    // The game being played: every digit and mark the cells show is drawn from it. First, so that
+    // the names below can stand for its parts.
+    game::Game m_game;
+
 public:
     explicit Form1(QWidget *parent = nullptr);
 
-    // The game's state, as the commands and the checks pass it to each other.
-    board::Table Iniziale {}; // the givens; 0 for a cell the player fills
-    board::Table Soluzione {}; // the solution
+    // The game's state under the names the commands and the checks use; the puzzle and the
+    // commands' state are the game model's own.
+    const board::Table &Iniziale = m_game.state().puzzle.givens; // 0 for a cell the player fills
+    const board::Table &Soluzione = m_game.state().puzzle.solution;
     board::Table Griglia {}; // the cells as numbers, as last read for a verification
     qint16 Errore = 0; // 1 once a check of the running verification has found a fault
     qint16 Caricato = 0; // 1 once start-up is over: from then on given cells are protected
-    quint8 SoluzioneUsata = 0; // 1 once the solution has been revealed
-    quint8 TentativiAiuto = 0; // random tries of the hint command in this run
-    qint16 Aiuti = 0; // the hint command's step counter, left behind for the verdict
+    quint8 &SoluzioneUsata = m_game.commands().soluzioneUsata; // 1 once the solution is revealed
+    quint8 &TentativiAiuto = m_game.commands().tentativiAiuto; // random tries of the hint command
+    qint16 &Aiuti = m_game.commands().aiuti; // the hint command's step counter, for the verdict
     QString Regole; // the rules text
+
+    const game::Game &game() const { return m_game; }
 
     PuzzleMaker *puzzleMaker() const { return m_maker; }
     // The game as it is kept on disk.
@@ -50,14 +61,19 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createControls();
     void createBoard();
     void createButtons();
+    void createPlayButtons();
     void connectCells();
 
     checks::CellTexts cellTexts() const;
+    // Moves on the game, and the board drawn again from it.
+    bool play(const game::Move &move);
+    void drawCells();
     void writeIniziale(int index);
     void colourGiven(int index);
     void showMessage(const toolkit::Message &message);
@@ -85,11 +101,23 @@ private:
     void cmdRegole_Click();
     void cmdAiuto_Click();
     void cmdNuova_Click();
+    void cmdCandidati_Click();
+    void cmdAnnulla_Click();
+    void cmdRipeti_Click();
+
+    // Working the board: marks, undo and redo, moving between cells, the digit followed.
+    bool cellKey(int index, const QKeyEvent &key);
+    void markCell(int index, int digit);
+    void moveFocus(int index, int rowStep, int columnStep);
+    void offerMarks(int index, QMenu &menu);
+    void followCell(int index);
+    void refreshLook();
 
     // New games: the board loaded as at start-up, the game's state afresh or as it was kept.
     void startGame(const games::Puzzle &puzzle);
     void resumeGame(const keeping::Game &game);
-    void loadBoard(const games::Puzzle &puzzle, const std::array<QString, board::kCells> &cells);
+    void loadBoard(const games::Puzzle &puzzle, const std::array<QString, board::kCells> &cells,
+                   const std::array<game::Marks, board::kCells> &marks = {});
     void colourCell(int index);
     bool cellsWritten() const;
     bool gameInProgress() const;
@@ -105,7 +133,7 @@ private:
 
     QGroupBox *Frame1 = nullptr;
     std::array<toolkit::FilledRectangle *, board::kSide> Shape1 {};
-    std::array<QLineEdit *, board::kCells> Text1 {};
+    std::array<BoardCell *, board::kCells> Text1 {};
     QPushButton *cmDInfo = nullptr;
     QPushButton *cmdVerifica = nullptr;
     QPushButton *cmdProva = nullptr;
@@ -113,16 +141,22 @@ private:
     QPushButton *cmdRegole = nullptr;
     QPushButton *cmdAiuto = nullptr;
     QPushButton *cmdNuova = nullptr;
+    QPushButton *cmdMatita = nullptr; // down: digits typed into a cell are marks
+    QPushButton *cmdCandidati = nullptr;
+    QPushButton *cmdAnnulla = nullptr;
+    QPushButton *cmdRipeti = nullptr;
     QLabel *lblRegole = nullptr;
     toolkit::CellEvents *m_cellEvents = nullptr;
     PuzzleMaker *m_maker = nullptr;
-    games::Puzzle m_puzzle = games::magazine();
+    const games::Puzzle &m_puzzle = m_game.state().puzzle;
     engine::Level m_lastLevel = engine::Level::Facile; // the dialog offers the last level chosen
     keeping::Store m_store;
     // Until this window starts or resumes a game through the dialog, a game kept by an earlier
     // run waits there to be offered back, and the start-up puzzle is not written over it.
     bool m_ownsKept = false;
     bool m_keepPending = false;
+    bool m_keptIsNewer = false; // the kept game is a later version's: left as it is
     bool m_keepFailureTold = false; // the player hears once per run that the game cannot be kept
     bool m_notKeepingTold = false; // and once that another window keeps its game instead
+    int m_litDigit = 0; // the digit the player follows; 0 until one is written, marked or visited
 };

@@ -2,6 +2,7 @@
 #include "window/Form1.h"
 
 #include "toolkit/keyascii.h"
+#include "toolkit/text.h"
 #include "window/texts.h"
 
 #include <QLineEdit>
@@ -22,7 +23,8 @@ void Form1::Text1_Click(int index)
 }
 
 // Writing the digit back is itself a change, so the player is told twice; the second write leaves
-// the text as it is and ends the round.
+// the text as it is and ends the round. Any other cell's new text is a move on the game: its digit
+// written, or erased when the text holds none.
 void Form1::Text1_Change(int index)
 {
     if (Caricato != 1)
@@ -30,7 +32,13 @@ void Form1::Text1_Change(int index)
     if (Iniziale[std::size_t(index)] > 0) {
         showMessage(texts::protectionMessage());
         writeIniziale(index);
+        return;
     }
+    const int digit = toolkit::cellValue(Text1[std::size_t(index)]->text());
+    if (digit > 0)
+        m_litDigit = digit;
+    play(digit > 0 ? game::writeDigit(m_game.state(), index, digit)
+                   : game::eraseDigit(m_game.state(), index));
 }
 
 void Form1::Text1_GotFocus(int index)

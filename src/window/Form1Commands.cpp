@@ -9,14 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-
-constexpr int kHints = 3;
-constexpr int kMaxTries = 30; // over a whole run: a press returns once the count exceeds it
-constexpr quint8 kTriesCeiling = 255; // the counter's width: it stays there rather than wrap
-
-} // namespace
-
 void Form1::cmDInfo_Click()
 {
     showMessage(texts::infoMessage(m_puzzle));
@@ -24,15 +16,14 @@ void Form1::cmDInfo_Click()
 
 void Form1::cmdProva_Click()
 {
-    for (int i = 0; i < board::kCells; ++i)
-        Text1[std::size_t(i)]->setText(toolkit::cellText(Soluzione[std::size_t(i)]));
-    SoluzioneUsata = 1;
+    play(game::solve(m_game.state()));
 }
 
 // A cell the player fills passes through "0" on its way to empty; a given cell is rewritten with
 // the digit it already shows, which changes nothing and so raises nothing.
 void Form1::cmdInizio_Click()
 {
+    m_game.play(game::reset(m_game.state()));
     for (int i = 0; i < board::kCells; ++i) {
         writeIniziale(i);
         if (Iniziale[std::size_t(i)] < 1)
@@ -40,6 +31,7 @@ void Form1::cmdInizio_Click()
         if (Iniziale[std::size_t(i)] > 0)
             colourGiven(i);
     }
+    refreshLook();
 }
 
 void Form1::cmdRegole_Click()
@@ -53,20 +45,10 @@ void Form1::cmdRegole_Click()
     }
 }
 
-// Three tries that each write a hint, a failed try being repeated; the tries of the whole run are
-// capped, so a press on a board with no room for hints ends and leaves Aiuti behind as it stands.
+// The hint draws from the game's one random source; once it has given its three digits the button
+// goes for the rest of the game.
 void Form1::cmdAiuto_Click()
 {
-    for (Aiuti = 0; Aiuti < kHints; ++Aiuti) {
-        const auto c = std::size_t(toolkit::randomSource().next() * board::kCells);
-        if (Iniziale[c] == 0 && Text1[c]->text().isEmpty())
-            Text1[c]->setText(toolkit::cellText(Soluzione[c]));
-        else
-            --Aiuti;
-        if (TentativiAiuto < kTriesCeiling)
-            ++TentativiAiuto;
-        if (TentativiAiuto > kMaxTries)
-            return;
-    }
-    cmdAiuto->setVisible(false);
+    play(game::giveHint(m_game.state(), [] { return toolkit::randomSource().next(); }));
+    cmdAiuto->setVisible(!m_game.state().commands.hintUsed);
 }

@@ -69,22 +69,27 @@ void Form1::startGame(const games::Puzzle &puzzle)
 
 void Form1::resumeGame(const keeping::Game &game)
 {
-    loadBoard(games::puzzleOf(game), game.cells);
+    loadBoard(games::puzzleOf(game), game.cells, game.marks);
     SoluzioneUsata = game.soluzioneUsata;
     Aiuti = game.aiuti;
     TentativiAiuto = game.tentativiAiuto;
+    m_game.commands().hintUsed = !game.hintShown;
     cmdAiuto->setVisible(game.hintShown);
     scheduleKeep();
 }
 
 // Loads the board the way start-up does: the cells are written with the protection off, so no box
 // opens on the way, and the focus lands on the first empty cell.
-void Form1::loadBoard(const games::Puzzle &puzzle, const std::array<QString, board::kCells> &cells)
+void Form1::loadBoard(const games::Puzzle &puzzle, const std::array<QString, board::kCells> &cells,
+                      const std::array<game::Marks, board::kCells> &marks)
 {
-    m_puzzle = puzzle;
+    game::State state = game::start(puzzle);
+    for (int i = 0; i < board::kCells; ++i)
+        state.board.cells[std::size_t(i)] = std::int16_t(toolkit::cellValue(cells[std::size_t(i)]));
+    state.board.marks = marks;
+    m_game = game::Game(state);
+    m_litDigit = 0;
     Caricato = 0;
-    Iniziale = puzzle.givens;
-    Soluzione = puzzle.solution;
     for (int i = 0; i < board::kCells; ++i) {
         QLineEdit *cell = Text1[std::size_t(i)];
         cell->setText(cells[std::size_t(i)]);
@@ -96,6 +101,7 @@ void Form1::loadBoard(const games::Puzzle &puzzle, const std::array<QString, boa
     Errore = 0;
     Frame1->setTitle(texts::frameCaption(puzzle));
     Caricato = 1;
+    refreshLook();
     if (const std::optional<int> empty = checks::firstEmptyCell(cellTexts()))
         Text1[std::size_t(*empty)]->setFocus();
 }

@@ -12,17 +12,13 @@
 keeping::Game Form1::keptGame() const
 {
     keeping::Game game;
-    game.source = m_puzzle.source;
-    game.level = m_puzzle.level;
-    game.number = m_puzzle.number;
-    game.givens = m_puzzle.givens;
-    game.solution = m_puzzle.solution;
-    for (int i = 0; i < board::kCells; ++i)
-        game.cells[std::size_t(i)] = Text1[std::size_t(i)]->text();
+    game.puzzle = m_puzzle;
+    game.cells = cellTexts();
+    game.marks = m_game.state().board.marks;
     game.soluzioneUsata = SoluzioneUsata;
     game.aiuti = Aiuti;
     game.tentativiAiuto = TentativiAiuto;
-    game.hintShown = !cmdAiuto->isHidden();
+    game.hintShown = !m_game.state().commands.hintUsed;
     return game;
 }
 
@@ -44,6 +40,8 @@ void Form1::scheduleKeep()
 void Form1::keepNow()
 {
     m_keepPending = false;
+    if (m_keptIsNewer)
+        return; // a later version's game is not written over
     if (!m_store.own()) {
         tellNotKeeping();
         return;
@@ -88,7 +86,7 @@ bool Form1::untouchedMagazine() const
 void Form1::forgetKept()
 {
     m_keepPending = false;
-    if (m_ownsKept && m_store.own())
+    if (m_ownsKept && !m_keptIsNewer && m_store.own())
         m_store.remove();
 }
 
@@ -118,6 +116,10 @@ std::optional<keeping::Game> Form1::keptToOffer(QString *notice)
         qWarning("the kept game %s cannot be read: %s", qPrintable(m_store.path()),
                  qPrintable(loaded.problem));
         *notice = texts::unreadableKeptGame(QFileInfo(m_store.moveAside()).fileName());
+        break;
+    case keeping::Store::Status::Newer:
+        m_keptIsNewer = true;
+        *notice = QString::fromUtf16(texts::kNewerKeptGame);
         break;
     }
     return std::nullopt;

@@ -9,7 +9,7 @@ namespace games {
 
 Puzzle magazine()
 {
-    return {Source::Magazine, engine::Level::Facile, 0, board::kGivens, board::kSolution};
+    return game::magazine();
 }
 
 Puzzle generated(engine::Level level, std::uint64_t number, const engine::Grid &givens)
@@ -56,7 +56,7 @@ Entry entered(const QString &text)
 
 Puzzle puzzleOf(const keeping::Game &game)
 {
-    return {game.source, game.level, game.number, game.givens, game.solution};
+    return game.puzzle;
 }
 
 } // namespace games

@@ -4,6 +4,7 @@
 #include "board/puzzle.h"
 #include "engine/grader.h"
 #include "engine/grid.h"
+#include "game/state.h"
 #include "keeping/game.h"
 
 #include <QString>
@@ -19,14 +20,7 @@ using Source = keeping::Source;
 inline constexpr int kFirstNumber = 1;
 inline constexpr int kLastNumber = 999999;
 
-struct Puzzle
-{
-    Source source = Source::Magazine;
-    engine::Level level = engine::Level::Facile;
-    std::uint64_t number = 0; // a generated puzzle's number, which is its seed
-    board::Table givens {};
-    board::Table solution {};
-};
+using Puzzle = game::Puzzle;
 
 Puzzle magazine();
 

@@ -16,13 +16,19 @@ struct Box
 };
 
 inline constexpr int kClientWidth = 11865;
-inline constexpr int kClientHeight = 8595;
 
 // On the window.
 inline constexpr Box kFrame = {0, 60, 7815, 7215};
 inline constexpr Box kRules = {7920, 600, 3915, 5115};
 inline constexpr int kButtonTop = 7500;
 inline constexpr int kButtonHeight = 615;
+inline constexpr int kButtonGap = 45; // between two buttons of a row, and between the rows
+// The second row, for working the board: under the first, from its left edge.
+inline constexpr int kPlayButtonTop = kButtonTop + kButtonHeight + kButtonGap;
+inline constexpr int kPlayButtonLeft = 420;
+inline constexpr int kPlayButtonWidth = 1095;
+// The margin under the buttons stays as it was under the first row.
+inline constexpr int kClientHeight = kPlayButtonTop + kButtonHeight + 480;
 
 // On the frame: the box backgrounds, one column and one row of them per third of the board.
 inline constexpr std::array<int, board::kBoxSide> kShapeLeft = {120, 2640, 5160};

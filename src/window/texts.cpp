@@ -71,6 +71,14 @@ QString cellAccessibleDescription(bool given)
     return given ? QStringLiteral("numero dato") : QStringLiteral("casella da completare");
 }
 
+QString marksDescription(const QList<int> &digits)
+{
+    QStringList names;
+    for (int digit : digits)
+        names << QString::number(digit);
+    return QStringLiteral("candidati ") + names.join(QStringLiteral(", "));
+}
+
 QString boxAccessibleName(int box)
 {
     return QStringLiteral("Quadrato %1").arg(box + 1);

@@ -25,10 +25,22 @@ inline constexpr auto kRegole = u"&Regole";
 inline constexpr auto kCancellaRegole = u"Cancella &Regole";
 inline constexpr auto kAiutami = u"&Aiutami";
 inline constexpr auto kNuovaPartita = u"&Nuova partita";
+inline constexpr auto kMatita = u"&Matita";
+inline constexpr auto kCandidati = u"&Candidati";
+inline constexpr auto kAnnulla = u"Ann&ulla";
+inline constexpr auto kRipeti = u"Ri&peti";
 
 // What a screen reader says of a cell: its number, row and column, and whether it is a given.
 QString cellAccessibleName(int index);
 QString cellAccessibleDescription(bool given);
+// An empty cell's description once the player has marked it: "candidati 2, 5, 7".
+QString marksDescription(const QList<int> &digits);
+// The new-game dialog's notice when the kept game was written by a later version of the game.
+inline constexpr auto kNewerKeptGame
+    = u"La partita interrotta viene da una versione più recente del gioco: questa versione non "
+      u"la può riprendere e la lascia com'è.";
+// The cell's context menu: the marks, one per digit.
+inline constexpr auto kMarksMenu = u"&Matita";
 QString boxAccessibleName(int box);
 
 // The rules, one entry per line; the eighth line is empty.

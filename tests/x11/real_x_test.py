@@ -4,7 +4,8 @@
 Checks that the window opens maximised with the frame, the boxes, the cells and the buttons at
 their places and in their colours, that a digit typed with a real key event is drawn, that moving
 into a given cell (a click, or Tab from the cell before it) is answered by one "qui non va bene"
-box and the focus lands on the first empty cell. Then, with the keyboard, starts a "Medio" game
+box and the focus lands on the first empty cell; that the right arrow passes a given, and a mark
+made with Ctrl and a digit is drawn, undone with Ctrl+Z and redone with Ctrl+Y. Then, with the keyboard, starts a "Medio" game
 through "Nuova partita" (after the question that the game in progress is left), reads its
 givens off the screen and has the engine count its solutions, types into it, verifies and solves
 it; pastes a malformed puzzle into the dialog and sees it refused; types into a new game, closes
@@ -44,9 +45,16 @@ def count_in(image, rect, colour):
                if image.pixel(x, y) == colour)
 
 
+def very_dark_in(image, rect):
+    x0, y0, width, height = rect
+    return sum(1 for y in range(y0, y0 + height) for x in range(x0, x0 + width)
+               if sum(image.pixel(x, y)) < 150)
+
+
 def has_digit(screen, window, index):
-    # The text cursor alone is about 21 dark pixels; a bold digit is more than 45.
-    return count_in(screen.grab(*screen.rectangle(window)), cell_rect(index), TEXT) > 35
+    # The text cursor alone is about 21 very dark pixels, black on white and the tint's inverse on
+    # a lit cell; a bold digit is more than 35 of them.
+    return very_dark_in(screen.grab(*screen.rectangle(window)), cell_rect(index)) > 35
 
 
 def dark_in(image, rect):
@@ -202,6 +210,31 @@ def start_and_type(screen, window, shapes):
     return givens, first
 
 
+def mark_place(index, digit):
+    """Where a cell's mark of a digit stands: its ninth of the cell, 1 top left to 9 bottom right."""
+    left, top, width, height = cell_rect(index)
+    third_w, third_h = width // 3, height // 3
+    return (left + (digit - 1) % 3 * third_w + 2, top + (digit - 1) // 3 * third_h + 2,
+            third_w - 4, third_h - 4)
+
+
+def mark_undo_redo(screen, window):
+    """From cell 2 the right arrow passes over the given 4 to cell 4; Ctrl+5 marks a 5 there,
+    Ctrl+Z takes it back and Ctrl+Y puts it there again."""
+    def ink():
+        return dark_in(screen.grab(*screen.rectangle(window)), mark_place(3, 5))
+    expect(ink() == 0, "cell 4 starts without marks")
+    screen.key("Right")
+    screen.chord("Control_L", "5")
+    wait_for(lambda: ink() > 3, "the 5 marked small in the middle of cell 4")
+    expect(not screen.titled(BOX_TITLE), "no box: the arrow passed over the given")
+    screen.chord("Control_L", "z")
+    wait_for(lambda: ink() == 0, "the mark undone")
+    screen.chord("Control_L", "y")
+    wait_for(lambda: ink() > 3, "the mark redone")
+    print("ok: a mark made, undone and redone with real keys")
+
+
 def enter_given_cell(screen, window, move, landing, digit):
     """Moves into a given cell; expects one box, then the focus on the landing cell."""
     move()
@@ -266,6 +299,7 @@ def run(game, engine, screenshot):
         screen.key("7")
         wait_for(lambda: has_digit(screen, window, 1), "the typed 7 to be drawn")
         print("ok: the digit typed with a real key event is drawn")
+        mark_undo_redo(screen, window)
 
         # A click into the given 4 of cell 3: cell 1 is the first empty cell.
         enter_given_cell(screen, window, click_cell(2), 0, "9")

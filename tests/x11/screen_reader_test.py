@@ -195,8 +195,12 @@ def run(game):
         buttons = {button.name: button
                    for button in descendants(pyatspi, window, pyatspi.ROLE_PUSH_BUTTON)}
         expected = {"Info", "Verifica", "Risolvi", "Torna Situazione Iniziale", "Regole",
-                    "Aiutami", "Nuova partita"}
-        expect(set(buttons) == expected, f"the seven buttons by caption: {sorted(buttons)}")
+                    "Aiutami", "Nuova partita", "Candidati", "Annulla", "Ripeti"}
+        expect(set(buttons) == expected, f"the ten push buttons by caption: {sorted(buttons)}")
+        # A button that stays down reads as Qt presents it: checked or not, like a check box.
+        toggles = [button.name
+                   for button in descendants(pyatspi, window, pyatspi.ROLE_CHECK_BOX)]
+        expect(toggles == ["Matita"], f"the pencil reads as a button that stays down: {toggles}")
         labels = [label for label in descendants(pyatspi, window, pyatspi.ROLE_LABEL)
                   if label.name.startswith("  R E G O L A")]
         expect(len(labels) == 1, "the rules label")
@@ -217,6 +221,26 @@ def run(game):
         wait_for(lambda: "Casella 2, riga 1, colonna 2" in focused, "the focus event of cell 2")
         print("ok: the focus event names the cell the focus moves to")
         pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
+
+        # Marks made with Ctrl and a digit: the cell's description lists them, and each toggle
+        # is announced as a change of it.
+        announced = []
+
+        def on_description(event):
+            announced.append((event.source.name, event.source.description))
+
+        pyatspi.Registry.registerEventListener(on_description,
+                                               "object:property-change:accessible-description")
+        pump(0.2)
+        for digit in ("7", "2", "5"):
+            screen.chord("Control_L", digit)
+        wait_for(lambda: cells[1].description == "candidati 2, 5, 7",
+                 "the marks in cell 2's description")
+        wait_for(lambda: ("Casella 2, riga 1, colonna 2", "candidati 2, 5, 7") in announced,
+                 "the last toggle announced")
+        pyatspi.Registry.deregisterEventListener(on_description,
+                                                 "object:property-change:accessible-description")
+        print(f"ok: a cell's marks read as {cells[1].description!r}, each toggle announced")
 
         action = buttons["Verifica"].queryAction()
         names = [action.getName(i) for i in range(action.nActions)]

@@ -1,0 +1,41 @@
+// A game and its history of boards.
+#include "game/history.h"
+
+namespace game {
+
+Game::Game(const State &state)
+    : m_state(state)
+    , m_boards {state.board}
+{ }
+
+bool Game::play(const Move &next)
+{
+    if (!next)
+        return false;
+    const bool boardChanged = next->board != m_state.board;
+    m_state = *next;
+    if (boardChanged) {
+        m_boards.resize(m_at + 1);
+        m_boards.push_back(m_state.board);
+        ++m_at;
+    }
+    return true;
+}
+
+bool Game::undo()
+{
+    if (!canUndo())
+        return false;
+    m_state.board = m_boards[--m_at];
+    return true;
+}
+
+bool Game::redo()
+{
+    if (!canRedo())
+        return false;
+    m_state.board = m_boards[++m_at];
+    return true;
+}
+
+} // namespace game

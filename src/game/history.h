@@ -1,0 +1,37 @@
+// A game and its history: every board the player has seen, and where in that list the game
+// stands, so that undo and redo are a step along it and cannot drift from the screen.
+#pragma once
+
+#include "game/moves.h"
+
+#include <vector>
+
+namespace game {
+
+class Game
+{
+public:
+    // A game starting or resumed: its history holds only the board as it is now.
+    explicit Game(const State &state = start(magazine()));
+
+    const State &state() const { return m_state; }
+    // The commands' state, read and set by the window under their own names.
+    Commands &commands() { return m_state.commands; }
+
+    // Applies a move; false when it did not apply. A move that changes the board is one step of
+    // the history, and drops the steps that were undone before it.
+    bool play(const Move &next);
+
+    bool canUndo() const { return m_at > 0; }
+    bool canRedo() const { return m_at + 1 < m_boards.size(); }
+    // The board as it was one move earlier or later; the commands' state stays as it is.
+    bool undo();
+    bool redo();
+
+private:
+    State m_state;
+    std::vector<Board> m_boards;
+    std::size_t m_at = 0;
+};
+
+} // namespace game
