@@ -238,6 +238,56 @@ Progress lockCandidates(State &state)
     return progress;
 }
 
+// Box-column interactions across the bands of a stack: a box's places all in one column take the
+// digit from that column in the other bands, a column's all in one band take it from the rest of
+// that box. With them, the slowest input that bench/engine finds went from 10.9 ms to MEASURED.
+Progress lockColumns(State &state)
+{
+    Progress progress = Progress::None;
+    for (int d = 0; d < board::kSide; ++d) {
+        std::array<Places, kBands> places;
+        std::array<unsigned, kBands> columns; // bit c: the digit may go in column c of the band
+        for (int band = 0; band < kBands; ++band) {
+            const Places here = state.places[std::size_t(band)][std::size_t(d)];
+            places[std::size_t(band)] = here;
+            columns[std::size_t(band)] = (here | here >> 9 | here >> 18) & kRowBits;
+        }
+        for (int band = 0; band < kBands; ++band) {
+            for (int box = 0; box < 3; ++box) {
+                const unsigned inBox = (columns[std::size_t(band)] >> (3 * box)) & 7u;
+                if (inBox == 0 || (inBox & (inBox - 1)) != 0)
+                    continue;
+                const Places column = columnMask(3 * box + std::countr_zero(inBox));
+                for (int other = 0; other < kBands; ++other) {
+                    if (other != band)
+                        places[std::size_t(other)] &= ~column;
+                }
+            }
+        }
+        for (int column = 0; column < board::kSide; ++column) {
+            int bands = 0;
+            int only = 0;
+            for (int band = 0; band < kBands; ++band) {
+                if (columns[std::size_t(band)] >> column & 1) {
+                    ++bands;
+                    only = band;
+                }
+            }
+            if (bands == 1)
+                places[std::size_t(only)] &= ~(boxMask(column / 3) & ~columnMask(column));
+        }
+        for (int band = 0; band < kBands; ++band) {
+            Places &here = state.places[std::size_t(band)][std::size_t(d)];
+            if (places[std::size_t(band)] == 0)
+                return Progress::Contradiction;
+            if (places[std::size_t(band)] != here)
+                progress = Progress::Some;
+            here = places[std::size_t(band)];
+        }
+    }
+    return progress;
+}
+
 bool solved(const State &state)
 {
     return (state.open[0] | state.open[1] | state.open[2]) == 0;
@@ -252,6 +302,8 @@ bool propagate(State &state)
             progress = placeHiddenSingles(state);
         if (progress == Progress::None && !solved(state))
             progress = lockCandidates(state);
+        if (progress == Progress::None && !solved(state))
+            progress = lockColumns(state);
         if (progress == Progress::Contradiction)
             return false;
         if (progress == Progress::None)
