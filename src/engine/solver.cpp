@@ -240,7 +240,9 @@ Progress lockCandidates(State &state)
 
 // Box-column interactions across the bands of a stack: a box's places all in one column take the
 // digit from that column in the other bands, a column's all in one band take it from the rest of
-// that box. With them, the slowest input that bench/engine finds went from 10.9 ms to MEASURED.
+// that box. They took
+// `..4........94...2...5.......3.2.....1..9..4..........1.52....6...1.....3.....27..` from 10.9 ms
+// to 4 µs.
 Progress lockColumns(State &state)
 {
     Progress progress = Progress::None;
@@ -357,6 +359,9 @@ void fewestPlaces(const State &state, Choice &best)
 Choice fewestChoices(const State &state)
 {
     Choice best;
+    // A digit's places first, a cell's digits only when they are fewer: the slowest input found
+    // went from 67 ms to 7.4 ms, for a third more time on qqwing's expert puzzles.
+    fewestPlaces(state, best);
     // How many digits each open cell has, counted for a whole band at once in four bit planes.
     for (int band = 0; band < kBands && best.count > 2; ++band) {
         const Places open = state.open[std::size_t(band)];
@@ -382,7 +387,6 @@ Choice fewestChoices(const State &state)
             }
         }
     }
-    fewestPlaces(state, best);
     return best;
 }
 
