@@ -17,6 +17,8 @@ public:
     const State &state() const { return m_state; }
     // The commands' state, read and set by the window under their own names.
     Commands &commands() { return m_state.commands; }
+    // A resumed game brings back whether an explanation was carried out in it.
+    void setExplained(bool explained) { m_state.explained = explained; }
 
     // Applies a move; false when it did not apply. A move that changes the board is one step of
     // the history, and drops the steps that were undone before it.

@@ -78,7 +78,7 @@ void Form1::resumeGame(const keeping::Game &game)
     Aiuti = game.aiuti;
     TentativiAiuto = game.tentativiAiuto;
     m_game.commands().hintUsed = !game.hintShown;
-    m_game.commands().explained = game.explained;
+    m_game.setExplained(game.explained);
     cmdAiuto->setVisible(game.hintShown);
     m_clock->restart(std::chrono::milliseconds(game.elapsedMilliseconds));
     lblTempo->clear();

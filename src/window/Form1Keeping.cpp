@@ -20,7 +20,7 @@ keeping::Game Form1::keptGame() const
     game.aiuti = Aiuti;
     game.tentativiAiuto = TentativiAiuto;
     game.hintShown = !m_game.state().commands.hintUsed;
-    game.explained = m_game.state().commands.explained;
+    game.explained = m_game.state().explained;
     game.elapsedMilliseconds = m_clock->elapsed().count();
     return game;
 }
