@@ -257,6 +257,11 @@ void EngineTest::readsADataFileLine_data()
     QTest::newRow("a tab") << magazine + "\tfrom a book" << true;
     QTest::newRow("an 82nd cell straight after") << magazine + "5" << false;
     QTest::newRow("a letter straight after") << magazine + "x" << false;
+    QTest::newRow("a letter among the cells")
+        << magazine.left(40) + "x" + magazine.mid(41) << false;
+    QTest::newRow("a stray byte among the cells")
+        << magazine.left(80) + "\xC0" + " after a blank" << false;
+    QTest::newRow("a repeated given") << "55" + magazine.mid(2) << false;
     QTest::newRow("short") << magazine.left(79) + " 12" << false;
 }
 

@@ -169,18 +169,14 @@ public:
     }
 
 private:
-    // "&Spiegami" pressed once, or twice to carry the explanation out: the commands' state stays,
-    // but for the mark a step carried out leaves (a press on an explanation shown carries it out).
+    // "&Spiegami" pressed once, or twice to carry the explanation out: the commands' state stays.
     QString explain()
     {
         const game::Commands before = m_form.game().state().commands;
         const int presses = 1 + pick(2);
         for (int press = 0; press < presses; ++press)
             QTest::mouseClick(button(m_form, "cmdSpiegami"), Qt::LeftButton);
-        game::Commands after = m_form.game().state().commands;
-        if (!before.explained && after.explained)
-            after.explained = false;
-        if (after != before)
+        if (m_form.game().state().commands != before)
             m_fault = QStringLiteral("Spiegami changed the commands' state");
         return QStringLiteral("press cmdSpiegami %1 times").arg(presses);
     }

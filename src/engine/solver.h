@@ -11,10 +11,10 @@ struct Solutions
     Grid first {}; // the first solution found, when count > 0
 };
 
-// Searches for solutions until `limit` are found (at least 1). Candidates are bit sets; single
-// candidates and hidden singles are placed at every step of the search, and a guess takes the
-// choice with the fewest options: a cell's digits, or a digit's places in a unit (bench/engine
-// searches for the slowest input).
+// Searches for solutions until `limit` are found (at least 1). Each digit's places are bit sets;
+// naked and hidden singles and locked candidates inside each band are worked out at every step
+// of the search, and a guess takes the choice with the fewest options: a cell's digits, or a
+// digit's places in a unit (bench/engine searches for the slowest input).
 Solutions solve(const Grid &puzzle, int limit = 2);
 
 // 0, 1, or 2 for two or more.

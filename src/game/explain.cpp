@@ -109,7 +109,7 @@ Move carryOut(const State &state, const Explanation &explanation)
 {
     Move next = carriedOut(state, explanation);
     if (next)
-        next->commands.explained = true;
+        next->explained = true;
     return next;
 }
 

@@ -49,7 +49,6 @@ struct Commands
     std::int16_t aiuti = 0; // the hint command's step counter, left behind for the verdict
     std::uint8_t tentativiAiuto = 0; // random tries of the hint command in this game
     bool hintUsed = false; // the hint command has given its three digits: it is offered no more
-    bool explained = false; // "Spiegami" carried out a step: a win then sets no best time
 
     friend bool operator==(const Commands &, const Commands &) = default;
 };
@@ -59,6 +58,9 @@ struct State
     Puzzle puzzle;
     Board board;
     Commands commands;
+    // "Spiegami" carried out a step: the game is won with help, and its time is no best time.
+    // Not one of the commands' state, which the explanations leave alone.
+    bool explained = false;
 
     friend bool operator==(const State &, const State &) = default;
 };

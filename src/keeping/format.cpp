@@ -160,7 +160,7 @@ QByteArray toJson(const Game &game)
         {QStringLiteral("Aiuti"), commands.aiuti},
         {QStringLiteral("TentativiAiuto"), commands.tentativiAiuto},
         {QStringLiteral("hintShown"), !commands.hintUsed},
-        {QStringLiteral("explained"), commands.explained},
+        {QStringLiteral("explained"), game.state.explained},
         {QStringLiteral("elapsedMilliseconds"), double(game.elapsedMilliseconds)},
     };
     return QJsonDocument(object).toJson(QJsonDocument::Indented);
@@ -261,7 +261,7 @@ Reading fromJson(const QByteArray &json)
     const QJsonValue explained = object.value(QStringLiteral("explained"));
     if (!explained.isUndefined() && !explained.isBool())
         return refuse("the explanations' state is out of range");
-    commands.explained = explained.toBool(false);
+    game.state.explained = explained.toBool(false);
     // Kept since the game has a clock: a game kept before it has taken no time yet.
     const QJsonValue elapsed = object.value(QStringLiteral("elapsedMilliseconds"));
     if (!elapsed.isUndefined()) {

@@ -71,7 +71,7 @@ void Form1::cmdVerifica_Click()
         showMessage(*checks::verdictMessage(checks::Verdict::SolutionUsed));
         break;
     case checks::Verdict::Victory:
-        tellWinTime(TentativiAiuto == 0 && !m_game.state().commands.explained);
+        tellWinTime(TentativiAiuto == 0 && !m_game.state().explained);
         Vittoria();
         forgetKept();
         break;
