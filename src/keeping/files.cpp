@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -92,6 +93,21 @@ QString moveAside(const QString &path)
         aside = path + kAsideSuffix + stamp + u'-' + QString::number(n);
     // Whatever the name holds, a pipe or a folder too, goes under the new name as it is.
     return QDir().rename(path, aside) ? aside : QString();
+}
+
+JsonObjectRead readJsonObject(const QByteArray &json, qint64 largest, const QString &format,
+                              const char *tooLarge, const char *notOurs)
+{
+    if (json.size() > largest)
+        return {std::nullopt, tooLarge};
+    QJsonParseError error {};
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return {std::nullopt, "not a JSON object"};
+    const QJsonObject object = document.object();
+    if (object.value(QStringLiteral("format")).toString() != format)
+        return {std::nullopt, notOurs};
+    return {object, nullptr};
 }
 
 } // namespace keeping

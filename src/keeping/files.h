@@ -3,7 +3,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QString>
+
+#include <optional>
 
 namespace keeping {
 
@@ -27,6 +30,17 @@ struct FileRead
 // cannot block: a pipe, a device, a socket, a folder or a symbolic link in its place is
 // unreadable, and so is a file larger than `largest` (the problem is then `tooLarge`).
 FileRead readSmall(const QString &path, qint64 largest, const char *tooLarge);
+
+// The JSON object of one of the folder's files, or why it is not one: a text larger than `largest`
+// (the problem is then `tooLarge`), no JSON object, or an object of another format than `format`
+// (the problem is then `notOurs`).
+struct JsonObjectRead
+{
+    std::optional<QJsonObject> object;
+    const char *problem = nullptr;
+};
+JsonObjectRead readJsonObject(const QByteArray &json, qint64 largest, const QString &format,
+                              const char *tooLarge, const char *notOurs);
 
 // Renames whatever is at `path` to "<path>.illeggibile-<date>-<time>" (numbered when that is
 // taken); returns the new name, empty when it could not be moved.

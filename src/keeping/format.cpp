@@ -4,6 +4,7 @@
 
 #include "engine/solver.h"
 #include "engine/text.h"
+#include "keeping/files.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -168,15 +169,11 @@ QByteArray toJson(const Game &game)
 
 Reading fromJson(const QByteArray &json)
 {
-    if (json.size() > kLargestFile)
-        return refuse("larger than any kept game");
-    QJsonParseError error {};
-    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
-        return refuse("not a JSON object");
-    const QJsonObject object = document.object();
-    if (object.value(QStringLiteral("format")).toString() != kFormat)
-        return refuse("not a kept game");
+    const JsonObjectRead read = readJsonObject(json, kLargestFile, kFormat,
+                                               "larger than any kept game", "not a kept game");
+    if (!read.object)
+        return refuse(read.problem);
+    const QJsonObject &object = *read.object;
     const std::optional<double> version
         = wholeNumber(object.value(QStringLiteral("version")), kFirstFormatVersion, kLargestNumber);
     if (!version)

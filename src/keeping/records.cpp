@@ -54,15 +54,11 @@ QByteArray toJson(const Records &records)
 
 RecordsReading recordsFromJson(const QByteArray &json)
 {
-    if (json.size() > kLargestRecordsFile)
-        return refuse("larger than any records file");
-    QJsonParseError error {};
-    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
-        return refuse("not a JSON object");
-    const QJsonObject object = document.object();
-    if (object.value(QStringLiteral("format")).toString() != kFormat)
-        return refuse("not a records file");
+    const JsonObjectRead read = readJsonObject(
+        json, kLargestRecordsFile, kFormat, "larger than any records file", "not a records file");
+    if (!read.object)
+        return refuse(read.problem);
+    const QJsonObject &object = *read.object;
     if (object.value(QStringLiteral("version")) != QJsonValue(kRecordsVersion))
         return refuse("another version of the format");
     const QJsonValue best = object.value(QStringLiteral("bestMilliseconds"));
